@@ -1,0 +1,99 @@
+#ifndef FAKEDEVICE_H
+#define FAKEDEVICE_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include "records.h"
+
+// What the fake tester reports in its status answer (command 0). The
+// defaults are a realistic two-port tester whose firmware is new enough for
+// every version-gated status field to be decoded.
+struct FakeStatus {
+    quint8 cpuVersion[3] = {0, 26, 26};
+    quint8 fpgaVersion[3] = {1, 4, 2};
+    quint8 noSync = 0;
+    quint8 spare9 = 0;
+    quint8 topology[2] = {0, 0};
+    quint32 portState[2] = {0, 0};
+    quint8 lbLevel[2] = {0, 0};
+    quint8 spareStatus[3] = {0, 0, 0};
+    quint16 serialNumber = 1234;
+    quint8 modelB = 0;
+    quint8 linkSpeed[2] = {3, 2};       // 1000 and 100 Mbps
+    QByteArray releaseName = "1.17f";   // at most 8 characters fit before byte 43
+    quint8 duplexBits = 0x10;           // port B half duplex
+    quint32 txRate[2] = {12500000, 1250000};
+    quint32 rxRate[2] = {12400000, 1240000};
+    quint32 testElapsed[2] = {0, 0};
+    quint8 portFault[2] = {0, 0};
+    quint8 mplsCount[2] = {0, 0};
+    quint32 mpls[2][3] = {{0, 0, 0}, {0, 0, 0}};
+};
+
+// The tester's side of the protocol, independent of the link: takes one whole
+// request frame (263 bytes, start byte 0x40) and builds the answer frame
+// (263 bytes, start byte 0x24, check byte set), or nothing.
+//
+// Everything it answers from is public, so tests and the hand-run program can
+// set it: the status, the settings block of both ports (starting from the
+// program's built-in defaults, the rest zero), every results record, the DHCP
+// addresses and the register file.
+class FakeDevice
+{
+public:
+    FakeDevice();
+    virtual ~FakeDevice();
+
+    FakeStatus status;
+
+    TestStateBlock state;              // settings and block results of both ports
+    quint8 statsAutoReset = 0;
+    PortCounters counters[PortCounterRecordCount]; // Rx A, Tx A, Rx B, Tx B
+    PingEntry pingEntries[ProcessCount][PingEntryCount];
+    PingStats pingStats[ProcessCount];
+    TraceHop traceHops[ProcessCount][TraceHopCount];
+    CableResults cable;
+    OamResults oam[ProcessCount];
+    PtpResults ptp[ProcessCount];
+    quint32 dhcpIp[IfaceCount] = {0, 0, 0};
+    quint32 dhcpMask[IfaceCount] = {0, 0, 0};
+    quint32 dhcpGateway[IfaceCount] = {0, 0, 0};
+    QHash<quint32, quint8> registers;  // FPGA register file of command 30
+
+    quint8 portMode[ProcessCount] = {0, 0}; // last PortMode of command 69
+    int statsResets = 0;               // count of command 68
+    // The next run command that would start a test is refused (and this clears).
+    bool refuseNextStart = false;
+
+    // The answer to one request; an empty array means the tester stays silent.
+    virtual QByteArray answer(const QByteArray& request);
+
+    // A 263-byte answer frame for the command with the given field bytes from
+    // byte 2 on; the check byte is computed.
+    static QByteArray answerFrame(quint8 command, const QByteArray& fields = QByteArray());
+    // A 263-byte request frame as the program builds it (start byte 0x40).
+    static QByteArray requestFrame(quint8 command, const QByteArray& fields = QByteArray());
+    static void seal(QByteArray& frame);
+
+    QByteArray statusFields() const;
+
+    // The TestCode transmit bit that a run of this DeviceTest sets in
+    // portState; -1 for a number the tester does not know.
+    static int transmitBit(quint8 deviceTest);
+
+protected:
+    // Answers of the file commands (32, 42, 44, 45, 46, 75, 76, 77).
+    virtual QByteArray fileAnswer(const QByteArray& request);
+
+private:
+    QByteArray settingsAnswer(const QByteArray& request);
+    QByteArray resultsAnswer(const QByteArray& request);
+    QByteArray ifaceAnswer(const QByteArray& request);
+    QByteArray runAnswer(const QByteArray& request);
+    QByteArray registerAnswer(const QByteArray& request);
+};
+
+#endif // FAKEDEVICE_H
