@@ -1,0 +1,164 @@
+// The answers of the file chains: stored-file list, save/load/delete,
+// screenshot pieces and the report download. Most of them queue the next
+// request themselves, one frame at a time.
+#include "oldproto.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+#include "devpacket.h"
+#include "dorvix.h"
+#include "testids.h"
+
+namespace {
+
+bool answeredOk(const QByteArray& p)
+{
+    return p.size() > 3 && p[2] == 'O' && p[3] == 'K';
+}
+
+// Latin-1 text from byte 3 up to the first zero byte, within the frame.
+QString entryName(const QByteArray& p)
+{
+    const int start = 3;
+    const int limit = qMin(p.size(), DevPacket::CrcPos);
+    int end = start;
+    while (end < limit && p[end] != '\0')
+        ++end;
+    return QString::fromLatin1(p.constData() + start, end - start).trimmed();
+}
+
+quint32 le32(const QByteArray& p, int pos)
+{
+    return quint32(quint8(p[pos])) | quint32(quint8(p[pos + 1])) << 8
+        | quint32(quint8(p[pos + 2])) << 16 | quint32(quint8(p[pos + 3])) << 24;
+}
+
+} // namespace
+
+QString OldProto::reportFolderName(const QString& fileName)
+{
+    QString name;
+    name.reserve(fileName.size());
+    for (const QChar c : fileName) {
+        if (c == QLatin1Char('$'))
+            continue;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            name.append(QLatin1Char('_'));
+        else
+            name.append(c);
+    }
+    name = name.trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("report");
+    return name;
+}
+
+void OldProto::decFiles(const QByteArray& p, quint8 command)
+{
+    switch (command) {
+    case CmdFileListFirst:
+    case CmdFileListNext:
+        if (command == CmdFileListFirst)
+            dev->fileList.clear();
+        if (p[2] == '\0') {
+            emit cfg_rcv(TestFiles);
+            return;
+        }
+        dev->fileList.append(entryName(p));
+        request(CmdFileListNext);
+        return;
+
+    case CmdFileSave:
+    case CmdFileLoad:
+    case CmdFileDelete:
+        // Only a confirmed operation refreshes the list.
+        if (answeredOk(p))
+            request(CmdFileListFirst);
+        return;
+
+    case CmdScreenshot: {
+        if (!screenshotActive || dev->screenCount < 0 || dev->screenCount >= Dorvix::ScreenSize
+            || dev->screenBytes.size() != Dorvix::ScreenSize) {
+            qDebug() << "Proto: screenshot piece without a screenshot in progress ignored";
+            return;
+        }
+        const int n = qMin(DownloadPiece, Dorvix::ScreenSize - dev->screenCount);
+        std::copy(p.constData() + 6, p.constData() + 6 + n, dev->screenBytes.data() + dev->screenCount);
+        dev->screenCount += DownloadPiece;
+        emit res_rcv(TestFiles);
+        if (dev->screenCount >= Dorvix::ScreenSize) {
+            screenshotActive = false;
+            dev->screenImage.save(dev->screenPath, "PNG");
+        } else {
+            request(CmdScreenshot, static_cast<unsigned int>(dev->screenCount));
+        }
+        return;
+    }
+
+    case CmdReportOpen: {
+        if (!answeredOk(p))
+            return;
+        const quint32 size = le32(p, 4);
+        if (size > MaxDownloadSize) {
+            qDebug().noquote() << QStringLiteral("Proto: stored file of %1 bytes refused").arg(size);
+            downloadActive = false;
+            return;
+        }
+        dev->reportData.clear();
+        downloadReceived = 0;
+        downloadSize = size;
+        downloadActive = true;
+        request(CmdReportPiece, DownloadPiece);
+        return;
+    }
+
+    case CmdReportPiece: {
+        if (!downloadActive) {
+            qDebug() << "Proto: download piece without a download ignored";
+            return;
+        }
+        if (!answeredOk(p)) {
+            downloadActive = false;
+            return;
+        }
+        const quint32 n = qMin<quint32>(downloadSize - downloadReceived, DownloadPiece);
+        dev->reportData.append(p.constData() + 4, static_cast<int>(n));
+        downloadReceived += n;
+        if (downloadReceived == downloadSize) {
+            downloadActive = false;
+            completeDownload();
+        } else if (n == 0) {
+            // Cannot happen with sizes kept unsigned; never ask for nothing forever.
+            downloadActive = false;
+        } else {
+            request(CmdReportPiece, qMin<quint32>(downloadSize - downloadReceived, DownloadPiece));
+        }
+        return;
+    }
+
+    default:
+        return;
+    }
+}
+
+void OldProto::completeDownload()
+{
+    if (dev->reportWriter.isRunning())
+        dev->reportWriter.stopAndWait();
+
+    ReportParams params;
+    params.reportMask = dev->reportMask;
+    params.serialNumber = dev->serialNumber;
+    params.modelB = dev->modelB;
+    for (int port = 0; port < 2; ++port) {
+        params.ip[port] = lastDhcpIp[port];
+        params.mask[port] = lastDhcpMask[port];
+        params.gateway[port] = lastDhcpGateway[port];
+    }
+    const QByteArray data = dev->reportData;
+    dev->fileName.remove(QLatin1Char('$'));
+    dev->reportWriter.start_report(dev->reportDir + QLatin1Char('/') + reportFolderName(dev->fileName),
+                                   data, &params);
+}

@@ -1,0 +1,139 @@
+#include "tcpsocket.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "devpacket.h"
+
+TcpSocket::TcpSocket(QObject* parent)
+    : QObject(parent)
+    , pollTimer(new QTimer)
+    , connTimer(new QTimer)
+{
+    pollTimer->setInterval(PollMs);
+    connTimer->setInterval(ConnectTimeoutMs);
+    connect(pollTimer, SIGNAL(timeout()), this, SLOT(tmrTimeout()));
+    connect(connTimer, SIGNAL(timeout()), this, SLOT(tConTimeout()));
+    makeSocket();
+}
+
+TcpSocket::~TcpSocket()
+{
+    pollTimer->stop();
+    connTimer->stop();
+    socket->disconnect(this);
+    socket->abort();
+    delete socket;
+    delete pollTimer;
+    delete connTimer;
+}
+
+void TcpSocket::makeSocket()
+{
+    socket = new QTcpSocket;
+    connect(socket, SIGNAL(connected()), this, SLOT(socketConn()));
+    connect(socket, SIGNAL(disconnected()), this, SLOT(socketDisc()));
+}
+
+bool TcpSocket::polling() const
+{
+    return pollTimer->isActive();
+}
+
+void TcpSocket::conn_sock(QString host)
+{
+    if (isConnected)
+        return;
+    if (socket->state() != QAbstractSocket::UnconnectedState) {
+        socket->disconnectFromHost();
+        if (socket->state() != QAbstractSocket::UnconnectedState && !socket->waitForDisconnected(1000)) {
+            socket->disconnect(this);
+            socket->abort();
+            delete socket;
+            makeSocket();
+        }
+    }
+    qDebug().noquote() << "TcpSocket::conn_sock(QString host)" << ('"' + host + '"');
+    connTimer->start();
+    // The address is read as a number: every field decimal, leading zeros
+    // included, so 010.001.2.3 is 10.1.2.3 and never a name to look up.
+    QHostAddress address;
+    const QStringList fields = host.split(QLatin1Char('.'));
+    bool numeric = fields.size() == 4;
+    quint32 ip = 0;
+    for (const QString& f : fields) {
+        bool ok = false;
+        const uint v = f.toUInt(&ok, 10);
+        if (!ok || v > 255) {
+            numeric = false;
+            break;
+        }
+        ip = (ip << 8) | v;
+    }
+    if (numeric)
+        socket->connectToHost(QHostAddress(ip), tcpPort, QIODevice::ReadWrite);
+    else
+        socket->connectToHost(host, tcpPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void TcpSocket::socketConn()
+{
+    connTimer->stop();
+    isConnected = 1;
+    emit sock_conn(socket->peerName());
+}
+
+void TcpSocket::tConTimeout()
+{
+    connTimer->stop();
+    if (socket->state() != QAbstractSocket::UnconnectedState)
+        socket->disconnectFromHost();
+    emit sock_disc();
+}
+
+void TcpSocket::socketDisc()
+{
+    isConnected = 0;
+    // Nothing more is handed on from a dead link.
+    pollTimer->stop();
+    tConTimeout();
+}
+
+void TcpSocket::disc_sock()
+{
+    isConnected = 0;
+    pollTimer->stop();
+    connTimer->stop();
+    socket->disconnectFromHost();
+    emit sock_disc();
+}
+
+void TcpSocket::snd_pckt(QByteArray packet)
+{
+    if (!isConnected)
+        return;
+    if (packet.size() < 2)
+        return;
+    socket->write(packet.mid(1, packet.size() - 2));
+    qDebug().noquote() << QStringLiteral("TcpSocket: snd packet ID:%1").arg(quint8(packet[1]));
+    pollTimer->start();
+}
+
+void TcpSocket::tmrTimeout()
+{
+    if (!isConnected) {
+        pollTimer->stop();
+        return;
+    }
+    if (socket->bytesAvailable() <= DevPacket::TcpSize - 1)
+        return;
+    pollTimer->stop();
+    rxBuffer = socket->read(DevPacket::TcpSize);
+    if (rxBuffer.isEmpty())
+        return;
+    rxBuffer.prepend(static_cast<char>(DevPacket::RequestStart));
+    qDebug().noquote() << QStringLiteral("TcpSocket: rcv packet ID:%1").arg(quint8(rxBuffer[1]));
+    emit pckt_rcv(rxBuffer);
+}
