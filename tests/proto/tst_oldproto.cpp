@@ -208,7 +208,8 @@ void tst_OldProto::timeoutClosesLink()
     link.proto.upd_status();
     QVERIFY(disc.wait(6000));
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 3400, qPrintable(QString::number(elapsed)));
+    // 1000 ms and five 500 ms steps; coarse timers may fire up to 5% early.
+    QVERIFY2(elapsed >= 3300 && elapsed < 5000, qPrintable(QString::number(elapsed)));
     QStringList steps;
     for (const QString& l : logLines)
         if (l.startsWith("Proto: attempt") || l.startsWith("Proto: QX timeout"))
@@ -361,7 +362,7 @@ void tst_OldProto::connectTimeout()
     clock.start();
     sock.conn_sock("127.0.22.1"); // nothing listens there: refused, reported by the time-out
     QVERIFY(disc.wait(6000));
-    QVERIFY(clock.elapsed() >= 2900);
+    QVERIFY2(clock.elapsed() >= 2800, qPrintable(QString::number(clock.elapsed()))); // coarse timer slack
     QCOMPARE(conn.size(), 0);
 }
 
