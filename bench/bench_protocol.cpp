@@ -15,12 +15,17 @@
 #include "oldproto.h"
 #include "tcpsocket.h"
 
-static void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
+// The link logs every packet; keep only what is worse than debug output.
+static void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type != QtDebugMsg)
+        QTextStream(stderr) << msg << '\n';
+}
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(silent);
+    qInstallMessageHandler(quietDebug);
     QTextStream out(stdout);
 
     // 1. Round trips over TCP.

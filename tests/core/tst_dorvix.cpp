@@ -4,27 +4,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "boxcloser.h"
 #include "dorvix.h"
-
-// Closes every modal box that opens and keeps its text, so exec() never blocks.
-class BoxCloser : public QObject
-{
-public:
-    QStringList texts;
-    BoxCloser()
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer.start();
-    }
-private:
-    QTimer timer;
-};
 
 class tst_Dorvix : public QObject
 {

@@ -168,6 +168,30 @@ FakeDevice::FakeDevice()
     std::memset(&cable, 0, sizeof(cable));
     std::memset(oam, 0, sizeof(oam));
     std::memset(ptp, 0, sizeof(ptp));
+
+    storedFiles << QStringLiteral("SETUP1") << QStringLiteral(" $TRAF10  ") << QStringLiteral("RESULT_0612");
+    screen.resize(320 * 240);
+    for (int i = 0; i < screen.size(); ++i)
+        screen[i] = char((i % 320 / 5 + i / 320 / 4) & 0x3F); // a colour pattern, distinct per piece
+    resultFile = makeResultFile();
+}
+
+QByteArray FakeDevice::makeResultFile() const
+{
+    TestStateBlock block = state;
+    const quint8 time[6] = {14, 30, 5, 17, 12, 26}; // hh mm ss and the date fields
+    std::memcpy(block.head.recordTime, time, sizeof(time));
+    block.tail.reportLinkSpeed[0] = status.linkSpeed[0];
+    block.tail.reportLinkSpeed[1] = status.linkSpeed[1];
+    block.tail.reportLinkSync[0] = 1;
+    block.tail.reportLinkSync[1] = 1;
+    QByteArray file(reinterpret_cast<const char*>(&block), int(sizeof(block)));
+    file.append(reinterpret_cast<const char*>(pingEntries), int(sizeof(pingEntries)));
+    file.append(reinterpret_cast<const char*>(pingStats), int(sizeof(pingStats)));
+    file.append(reinterpret_cast<const char*>(traceHops), int(sizeof(traceHops)));
+    file.append(reinterpret_cast<const char*>(&ptp[0]), int(sizeof(ptp[0])));
+    file.append(reinterpret_cast<const char*>(counters), int(sizeof(counters)));
+    return file;
 }
 
 FakeDevice::~FakeDevice() = default;
@@ -284,12 +308,6 @@ QByteArray FakeDevice::answer(const QByteArray& request)
     if (!settings.isEmpty())
         return settings;
     return resultsAnswer(request);
-}
-
-QByteArray FakeDevice::fileAnswer(const QByteArray& request)
-{
-    Q_UNUSED(request);
-    return QByteArray();
 }
 
 QByteArray FakeDevice::settingsAnswer(const QByteArray& request)

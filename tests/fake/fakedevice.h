@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <QtGlobal>
 
@@ -68,6 +70,22 @@ public:
     // The next run command that would start a test is refused (and this clears).
     bool refuseNextStart = false;
 
+    // Stored files: the names the list shows (as the tester sends them,
+    // blanks included), the screen image (one byte per pixel, 320 x 240) and
+    // the stored result file a report download receives.
+    QStringList storedFiles;
+    QByteArray screen;
+    QByteArray resultFile;
+    // Answer of save/load/delete/open/piece in place of "OK"/"NO" (e.g. "OX").
+    QByteArray forcedFileAnswer;
+    // Size the open answer reports, in place of resultFile's (-1: the real one).
+    qint64 reportSizeOverride = -1;
+    QStringList fileOps;      // "<command> <name>" of every save, load, delete
+    QString openedFile;       // name of the last download opened
+    QList<int> pieceRequests; // bytes asked for by every download piece request
+    // A stored result file of the device's present state (20356 bytes).
+    QByteArray makeResultFile() const;
+
     // The answer to one request; an empty array means the tester stays silent.
     virtual QByteArray answer(const QByteArray& request);
 
@@ -89,6 +107,8 @@ protected:
     virtual QByteArray fileAnswer(const QByteArray& request);
 
 private:
+    int listCursor = 0;
+    int downloadOffset = 0;
     QByteArray settingsAnswer(const QByteArray& request);
     QByteArray resultsAnswer(const QByteArray& request);
     QByteArray ifaceAnswer(const QByteArray& request);

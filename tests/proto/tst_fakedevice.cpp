@@ -191,7 +191,6 @@ void tst_FakeDevice::golden_data()
 
     // Silence.
     QTest::newRow("59 unknown") << 59 << QByteArray("00") << QByteArray() << QByteArray();
-    QTest::newRow("45 file list, not yet") << 45 << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("62 interface 3") << 62 << QByteArray("0300") << QByteArray() << QByteArray();
     QTest::newRow("51 port 2") << 51 << QByteArray("0200") << QByteArray() << QByteArray();
     QTest::newRow("84 server 10") << 84 << QByteArray("000a") << QByteArray() << QByteArray();
@@ -281,8 +280,8 @@ void tst_FakeDevice::answersEveryCommand()
         QCOMPARE(int(quint8(answer[1])), command);
     }
     qInstallMessageHandler(previous);
-    QCOMPARE(answered, (QList<int>{0,  30, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 64, 65, 67,
-                                   68, 69, 70, 72, 73, 74, 78, 79, 80, 81, 83, 84, 85, 86, 87, 88, 89, 91, 92}));
+    QCOMPARE(answered, (QList<int>{0,  30, 32, 42, 44, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 64, 65, 67,
+                                   68, 69, 70, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 83, 84, 85, 86, 87, 88, 89, 91, 92}));
 }
 
 // A write sends the program's record to the tester and files the echo; a

@@ -10,6 +10,7 @@
 #include "faketester.h"
 #include "oldproto.h"
 #include "tcpsocket.h"
+#include "testerrig.h"
 #include "testids.h"
 
 namespace {
@@ -55,30 +56,9 @@ struct DirectLink {
     }
 };
 
-// The main window's wiring between the engine, the TCP transport and the
-// device model's timer.
-struct TcpLink {
-    Dorvix dev;
-    OldProto proto{&dev};
-    TcpSocket sock;
-    FakeTester tester;
-
-    explicit TcpLink(const char* address)
-    {
-        QObject::connect(&proto, SIGNAL(snd_pckt(QByteArray)), &sock, SLOT(snd_pckt(QByteArray)));
-        QObject::connect(&sock, SIGNAL(pckt_rcv(QByteArray)), &proto, SLOT(pckt_rcv(QByteArray)));
-        QObject::connect(&proto, SIGNAL(disc_sock()), &sock, SLOT(disc_sock()));
-        QObject::connect(&sock, SIGNAL(sock_conn(QString)), &proto, SLOT(sock_conn(QString)));
-        QObject::connect(&sock, SIGNAL(sock_disc()), &proto, SLOT(sock_disc()));
-        QObject::connect(&dev, SIGNAL(upd_status()), &proto, SLOT(upd_status()));
-        QObject::connect(&dev, SIGNAL(upd_res()), &proto, SLOT(upd_res()));
-        QObject::connect(&proto, &OldProto::qx_conn, &dev, &Dorvix::startStatusTimer);
-        QObject::connect(&proto, &OldProto::qx_disc, &dev, &Dorvix::stopStatusTimer);
-        listening = tester.listen(QHostAddress(QString::fromLatin1(address)));
-        host = QString::fromLatin1(address);
-    }
-    bool listening = false;
-    QString host;
+// The main window's wiring, on a fresh loopback address per test.
+struct TcpLink : TesterRig {
+    explicit TcpLink(const char* address) : TesterRig(QString::fromLatin1(address)) {}
 };
 
 } // namespace
