@@ -41,24 +41,6 @@ void putBytes(QByteArray& f, int pos, const void* src, size_t n)
     std::memcpy(f.data() + pos, src, n);
 }
 
-// Transmit bit (numbered by TestCode) that tells whether a run command for
-// this DeviceTest starts or stops it; -1 where the bit does not decide.
-int runBit(unsigned int deviceTest)
-{
-    switch (deviceTest) {
-    case DevTestRfc: return TestRfc;
-    case DevTestBert: return TestBert;
-    case DevTestTraffic: return TestTraffic;
-    case DevTestPing: return TestPing;
-    case DevTestTrace: return TestTrace;
-    case DevTestJitter: return TestJitter;
-    case DevTestCable: return TestCable;
-    case DevTestMulti: return TestMulti;
-    case DevTestPtp: return TestPtp;
-    default: return -1;
-    }
-}
-
 bool putName(QByteArray& f, const QByteArray& name)
 {
     if (name.size() > MaxNameBytes)
@@ -203,7 +185,7 @@ QByteArray OldProto::enc(unsigned char command, unsigned int argument)
         } else if (test == DevTestOam) {
             start = (argument >> 8) & 0xFFu;
         } else {
-            const int bit = runBit(test);
+            const int bit = testCodeOf(test);
             if (bit < 0)
                 return QByteArray();
             start = (dev->portState[port] >> bit) & 1u ? 0 : 1;

@@ -44,6 +44,26 @@ enum DeviceTest : unsigned char {
     DevTestPtp = 11,
 };
 
+// The TestCode of a tester's test number (its bit in portState); -1 for a
+// number the tester does not know.
+constexpr int testCodeOf(unsigned int deviceTest)
+{
+    switch (deviceTest) {
+    case DevTestRfc: return TestRfc;
+    case DevTestBert: return TestBert;
+    case DevTestTraffic: return TestTraffic;
+    case DevTestPing: return TestPing;
+    case DevTestTrace: return TestTrace;
+    case DevTestJitter: return TestJitter;
+    case DevTestCable: return TestCable;
+    case DevTestDns: return TestDns;
+    case DevTestOam: return TestOam;
+    case DevTestMulti: return TestMulti;
+    case DevTestPtp: return TestPtp;
+    default: return -1;
+    }
+}
+
 // Byte 3 of the port-mode command 69.
 enum PortMode : unsigned char {
     ModeTwoPort = 0,

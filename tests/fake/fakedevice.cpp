@@ -247,23 +247,6 @@ QByteArray FakeDevice::statusFields() const
     return f;
 }
 
-int FakeDevice::transmitBit(quint8 deviceTest)
-{
-    switch (deviceTest) {
-    case DevTestRfc: return TestRfc;
-    case DevTestBert: return TestBert;
-    case DevTestTraffic: return TestTraffic;
-    case DevTestPing: return TestPing;
-    case DevTestTrace: return TestTrace;
-    case DevTestJitter: return TestJitter;
-    case DevTestCable: return TestCable;
-    case DevTestDns: return TestDns;
-    case DevTestOam: return TestOam;
-    case DevTestMulti: return TestMulti;
-    case DevTestPtp: return TestPtp;
-    default: return -1;
-    }
-}
 
 QByteArray FakeDevice::answer(const QByteArray& request)
 {
@@ -424,7 +407,7 @@ QByteArray FakeDevice::runAnswer(const QByteArray& request)
     const int port = at(request, 2);
     const quint8 start = at(request, 3);
     const quint8 test = at(request, 4);
-    const int bit = transmitBit(test);
+    const int bit = testCodeOf(test);
     Reply reply(CmdRun);
     reply.put8(3, start);
     reply.put8(4, test);

@@ -98,9 +98,6 @@ public:
 
     QByteArray statusFields() const;
 
-    // The TestCode transmit bit that a run of this DeviceTest sets in
-    // portState; -1 for a number the tester does not know.
-    static int transmitBit(quint8 deviceTest);
 
 protected:
     // Answers of the file commands (32, 42, 44, 45, 46, 75, 76, 77).

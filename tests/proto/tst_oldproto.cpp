@@ -17,9 +17,11 @@ namespace {
 
 QStringList logLines;
 
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& msg)
+void captureLog(QtMsgType type, const QMessageLogContext&, const QString& msg)
 {
     logLines << msg;
+    if (type != QtDebugMsg)
+        fprintf(stderr, "%s\n", qPrintable(msg));
 }
 
 // "cmd b2 b3 b4" of a request frame, as hex, for compact expectations.
@@ -39,6 +41,8 @@ struct DirectLink {
     DirectLink()
     {
         dev.linkType = 2;
+        // A download that runs to its end must not open the "created" box here.
+        QObject::disconnect(&dev.reportWriter, nullptr, &dev, nullptr);
         QObject::connect(&proto, &OldProto::snd_pckt, &proto, [this](const QByteArray& frame) {
             sent << frame;
             const QByteArray answer = fake.answer(frame);
@@ -379,10 +383,13 @@ void tst_OldProto::gsCfg()
     link.dev.process = quint8(process);
     link.proto.gs_cfg(ushort(id));
     link.settle();
+    // Only the requests the id queues: a file list goes on by itself.
     QStringList got;
-    for (int i = 0; i < link.sent.size(); ++i)
-        got << head(link.sent[i], heads.value(i).count(' ') + 1);
+    for (int i = 0; i < qMin(heads.size(), link.sent.size()); ++i)
+        got << head(link.sent[i], heads[i].count(' ') + 1);
     QCOMPARE(got, heads);
+    if (heads.isEmpty())
+        QVERIFY(link.sent.isEmpty());
 }
 
 void tst_OldProto::startTest_data()
