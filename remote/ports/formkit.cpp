@@ -1,0 +1,133 @@
+#include "formkit.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegExp>
+#include <QRegExpValidator>
+
+#include "dorvix.h"
+#include "formathelpers.h"
+
+namespace {
+
+const char macText[] = "^([0-9A-Fa-f]{2}[:-]){5}([0-9A-Fa-f]{2})$";
+const char ipv4Text[] =
+    "^(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])"
+    "\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])$";
+const char maskText[] =
+    "^255\\.255\\.255\\.(?:255|254|252|248|240|224|192|128|0)$"
+    "|^255\\.255\\.(?:254|252|248|240|224|192|128|0)\\.0$"
+    "|^255\\.(?:254|252|248|240|224|192|128|0)\\.0\\.0$"
+    "|^(?:254|252|248|240|224|192|128|0)\\.0\\.0\\.0$";
+static_assert(sizeof(ipv4Text) - 1 == 172, "IPv4 pattern length");
+static_assert(sizeof(maskText) - 1 == 195, "mask pattern length");
+
+// The start texts live in the context of each form that shows them; these
+// marks let lupdate list them there.
+const char* const startSources[] = {
+    QT_TRANSLATE_NOOP("TrafficForm", "Start A->B"), QT_TRANSLATE_NOOP("TrafficForm", "Start B->A"),
+    QT_TRANSLATE_NOOP("TrafficForm", "Start A->A"), QT_TRANSLATE_NOOP("TrafficForm", "Start B->B"),
+    QT_TRANSLATE_NOOP("JitterForm", "Start A->B"),  QT_TRANSLATE_NOOP("JitterForm", "Start B->A"),
+    QT_TRANSLATE_NOOP("JitterForm", "Start A->A"),  QT_TRANSLATE_NOOP("JitterForm", "Start B->B"),
+    QT_TRANSLATE_NOOP("BertForm", "Start A->B"),    QT_TRANSLATE_NOOP("BertForm", "Start B->A"),
+    QT_TRANSLATE_NOOP("BertForm", "Start A->A"),    QT_TRANSLATE_NOOP("BertForm", "Start B->B"),
+    QT_TRANSLATE_NOOP("MultiForm", "Start A->B"),   QT_TRANSLATE_NOOP("MultiForm", "Start B->A"),
+    QT_TRANSLATE_NOOP("MultiForm", "Start A->A"),   QT_TRANSLATE_NOOP("MultiForm", "Start B->B"),
+};
+const char* const errorTitle[] = {
+    QT_TRANSLATE_NOOP("TrafficForm", "Error"),
+    QT_TRANSLATE_NOOP("JitterForm", "Error"),
+    QT_TRANSLATE_NOOP("MultiForm", "Error"),
+};
+
+const char* contextOf(const QObject* form)
+{
+    return form ? form->metaObject()->className() : "QObject";
+}
+
+} // namespace
+
+namespace formkit {
+
+const QRegExp& addressPattern(Address kind)
+{
+    static const QRegExp mac(QString::fromLatin1(macText), Qt::CaseSensitive, QRegExp::RegExp);
+    static const QRegExp ipv4(QString::fromLatin1(ipv4Text), Qt::CaseSensitive, QRegExp::RegExp);
+    static const QRegExp mask(QString::fromLatin1(maskText), Qt::CaseSensitive, QRegExp::RegExp);
+    switch (kind) {
+    case Address::Mac:
+        return mac;
+    case Address::Mask:
+        return mask;
+    case Address::Ipv4:
+        break;
+    }
+    return ipv4;
+}
+
+bool isAddress(Address kind, const QString& text)
+{
+    return addressPattern(kind).exactMatch(text);
+}
+
+void setAddressValidator(QLineEdit* edit, Address kind)
+{
+    edit->setValidator(new QRegExpValidator(addressPattern(kind), edit));
+}
+
+bool restoreAddressText(QLineEdit* edit, Address kind, const QString& fallbackText)
+{
+    if (isAddress(kind, edit->text()))
+        return false;
+    edit->setText(fallbackText);
+    return true;
+}
+
+void readMac(QLineEdit* edit, const quint8* fallback, quint8* out)
+{
+    restoreAddressText(edit, Address::Mac, macToText(fallback));
+    textToMac(out, edit->text());
+}
+
+quint32 readIp(QLineEdit* edit, quint32 fallback, Address kind)
+{
+    restoreAddressText(edit, kind, ipToText(fallback));
+    return textToIp(edit->text());
+}
+
+QString portWord(quint8 process)
+{
+    return process ? QStringLiteral("B") : QStringLiteral("A");
+}
+
+QString startText(const QObject* form, quint8 process, bool onePort)
+{
+    // The first four entries are the source texts; the context is the form's.
+    const int pick = (onePort ? 2 : 0) + (process ? 1 : 0);
+    return QCoreApplication::translate(contextOf(form), startSources[pick]);
+}
+
+PortRun portRun(const Dorvix* dev, quint8 code, quint8 process)
+{
+    const int own = process ? 1 : 0;
+    const quint32 mine = dev->portState[own];
+    const quint32 other = dev->portState[1 - own];
+    PortRun r;
+    r.running = code < 32 && (mine & (1u << code)) != 0;
+    r.ownIdle = mine == 0;
+    r.bothIdle = mine == 0 && other == 0;
+    r.twoPorts = dev->modelB == 0;
+    return r;
+}
+
+bool refuseOnePortAutoIp(QWidget* form, bool autoIpSet, quint8 process)
+{
+    if (!autoIpSet)
+        return false;
+    QMessageBox::critical(form, QCoreApplication::translate(contextOf(form), errorTitle[0]),
+                          autoIpTopologyError(process != 0));
+    return true;
+}
+
+} // namespace formkit

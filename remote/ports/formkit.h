@@ -1,0 +1,84 @@
+#ifndef FORMKIT_H
+#define FORMKIT_H
+
+// Small pieces every test form repeats: address fields, the port wording of
+// the start buttons, button enabling from the port states, TestIds and the
+// one-port Auto IP refusal.
+
+#include <QString>
+#include <QtGlobal>
+
+class Dorvix;
+class QLineEdit;
+class QObject;
+class QRegExp;
+class QWidget;
+
+namespace formkit {
+
+// ---- Address fields --------------------------------------------------------
+
+enum class Address {
+    Mac,  // six hex pairs separated by ':' or '-'
+    Ipv4, // four decimal octets, leading zeros allowed
+    Mask, // a contiguous subnet mask, no leading zeros
+};
+
+// The case-sensitive pattern of an address kind; built once, shared by all forms.
+const QRegExp& addressPattern(Address kind);
+// True when the whole text is an address of that kind.
+bool isAddress(Address kind, const QString& text);
+// Puts a validator on the pattern of kind on edit; the edit owns it.
+void setAddressValidator(QLineEdit* edit, Address kind);
+// Replaces a text that is not a whole address, silently, by fallbackText; true when it did.
+bool restoreAddressText(QLineEdit* edit, Address kind, const QString& fallbackText);
+// The MAC of edit into out[0..5]; an invalid text first becomes macToText(fallback).
+void readMac(QLineEdit* edit, const quint8* fallback, quint8* out);
+// The IPv4 address (or mask) of edit; an invalid text first becomes ipToText(fallback).
+quint32 readIp(QLineEdit* edit, quint32 fallback, Address kind = Address::Ipv4);
+
+// ---- Process wording -------------------------------------------------------
+
+// The fixed port letter of a process: "A" for 0, "B" otherwise.
+QString portWord(quint8 process);
+// "Start A->B"/"Start B->A", or with onePort "Start A->A"/"Start B->B",
+// translated in the context of the form's class.
+QString startText(const QObject* form, quint8 process, bool onePort);
+
+// ---- Button enabling -------------------------------------------------------
+
+// What the last status reply says about the ports for one test on one process.
+struct PortRun {
+    bool running;  // the test's transmit bit is set on the process's port
+    bool ownIdle;  // nothing runs on the process's port
+    bool bothIdle; // nothing runs on either port
+    bool twoPorts; // the tester has port B (not the single-port model)
+};
+// The port states of dev for test code on process (0 A, any other B).
+PortRun portRun(const Dorvix* dev, quint8 code, quint8 process);
+
+// ---- TestIds ---------------------------------------------------------------
+
+// start_test arguments of the topology-bearing tests.
+enum StartArg : quint8 {
+    StartTwoPort = 0, // A->B, or B->A on process B
+    StartOnePort = 1, // A->A or B->B
+    StartStop = 0x0F, // stop; no topology command goes first
+};
+
+// A TestId: code in the low byte, argument in the high byte.
+constexpr ushort testId(quint8 code, quint8 arg) { return ushort(code | (arg << 8)); }
+// The TestCode of a TestId.
+constexpr quint8 idCode(ushort id) { return quint8(id & 0xFF); }
+// The argument (process, port or interface) of a TestId.
+constexpr quint8 idArg(ushort id) { return quint8(id >> 8); }
+
+// ---- Refusals --------------------------------------------------------------
+
+// When autoIpSet, shows the critical "Error" box (title in the form's context)
+// with autoIpTopologyError for process and returns true; else returns false.
+bool refuseOnePortAutoIp(QWidget* form, bool autoIpSet, quint8 process);
+
+} // namespace formkit
+
+#endif // FORMKIT_H
