@@ -1,0 +1,99 @@
+#include "fakeloadtests.h"
+
+#include <cstring>
+
+#include "devpacket.h"
+#include "testids.h"
+
+namespace {
+
+// The load tests this fake runs, by TestCode (their transmit bit).
+const int runningCodes[] = {TestTraffic, TestJitter};
+
+bool isRunning(const FakeStatus& status, int port, int code)
+{
+    return (status.portState[port] & (1u << code)) != 0;
+}
+
+} // namespace
+
+QByteArray FakeLoadDevice::answer(const QByteArray& request)
+{
+    if (request.size() < DevPacket::Size)
+        return FakeDevice::answer(request);
+    const quint8 command = static_cast<quint8>(request[DevPacket::CommandPos]);
+    if (command == CmdStatus)
+        tick();
+
+    const FakeStatus before = status;
+    const QByteArray reply = FakeDevice::answer(request);
+    if (command == CmdRun) {
+        for (int port = 0; port < ProcessCount; ++port)
+            for (int code : runningCodes)
+                if (!isRunning(before, port, code) && isRunning(status, port, code))
+                    begin(port, code);
+    }
+    return reply;
+}
+
+void FakeLoadDevice::begin(int port, int code)
+{
+    status.testElapsed[port] = 0;
+    if (code == TestTraffic)
+        state.trafficRes[port] = trafficAt(0, state.traffic[port].packetLength);
+    else
+        state.jitterRes[port] = jitterAt(0);
+}
+
+void FakeLoadDevice::tick()
+{
+    for (int port = 0; port < ProcessCount; ++port) {
+        for (int code : runningCodes) {
+            if (!isRunning(status, port, code))
+                continue;
+            const quint32 t = ++status.testElapsed[port];
+            quint32 total;
+            if (code == TestTraffic) {
+                const TrafficSettings s = state.traffic[port];
+                state.trafficRes[port] = trafficAt(t, s.packetLength);
+                total = s.duration ? s.duration + s.learnInt / 1000u + s.waitInt / 1000u : 0;
+            } else {
+                state.jitterRes[port] = jitterAt(t);
+                total = state.jitter[port].duration;
+            }
+            if (finishAtDuration && total != 0 && t >= total)
+                status.portState[port] &= ~(1u << code);
+        }
+    }
+}
+
+TrafficResults FakeLoadDevice::trafficAt(quint32 seconds, quint16 packetLength)
+{
+    TrafficResults r;
+    std::memset(&r, 0, sizeof(r));
+    const quint64 t = seconds;
+    r.txFrames = FramesPerSecond * t;
+    r.rxFrames = r.txFrames - t;
+    r.txBytes = r.txFrames * packetLength;
+    r.rate = seconds ? quint32(FramesPerSecond * packetLength) : 0;
+    r.pdv = seconds ? 100 + seconds : 0;
+    r.runt = seconds;
+    r.crc = seconds / 2;
+    r.load = seconds ? 100 : 0;
+    return r;
+}
+
+JitterResults FakeLoadDevice::jitterAt(quint32 seconds)
+{
+    JitterResults r;
+    std::memset(&r, 0, sizeof(r));
+    const quint64 t = seconds;
+    r.all = FramesPerSecond * t;
+    r.inOrder = r.all - 2 * t;
+    r.distribution[0] = 500 * t;
+    r.distribution[1] = 250 * t;
+    for (int i = 2; i < 8; ++i)
+        r.distribution[i] = 40 * t;
+    r.distribution[8] = 10 * t;
+    return r;
+}
