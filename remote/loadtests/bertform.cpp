@@ -1,0 +1,216 @@
+#include "bertform.h"
+#include "ui_bertform.h"
+
+#include <QRegExp>
+#include <QRegExpValidator>
+
+#include "dorvix.h"
+#include "formathelpers.h"
+#include "formkit.h"
+#include "loadkit.h"
+#include "records.h"
+#include "testids.h"
+
+namespace {
+
+// Eight hexadecimal digits, nothing else.
+const QRegExp& userPatternRule()
+{
+    static const QRegExp rule(QStringLiteral("^([0-9A-Fa-f]{8})$"), Qt::CaseSensitive, QRegExp::RegExp);
+    return rule;
+}
+
+QString userPatternText(quint32 pattern)
+{
+    return QStringLiteral("%1").arg(pattern, 8, 16, QLatin1Char('0'));
+}
+
+// The offset must leave the 16 bytes after it inside the frame, and one byte holds it.
+int offsetLimit(int frameSize)
+{
+    return qMin(frameSize - 16, 254);
+}
+
+// %g with six significant digits, as the report prints the same quotients.
+QString quotientText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+uchar portIndex(uchar port)
+{
+    return port ? 1 : 0;
+}
+
+} // namespace
+
+BertForm::BertForm(Dorvix* dev, QWidget* parent)
+    : QWidget(parent)
+    , dev(dev)
+    , ui(new Ui::BertForm)
+{
+    ui->setupUi(this);
+    loadkit::setButtonIcons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
+    ui->lUserPattern->setValidator(new QRegExpValidator(userPatternRule(), this));
+    settings[0] = &dev->testState.bert[0];
+    settings[1] = &dev->testState.bert[1];
+
+    connect(ui->cUnits, SIGNAL(currentIndexChanged(int)), this, SLOT(cUnitsCurrentIndexChanged(int)));
+    connect(ui->bStartXX, SIGNAL(clicked()), this, SLOT(bStartXXClicked()));
+    connect(ui->bStartXY, SIGNAL(clicked()), this, SLOT(bStartXYClicked()));
+    connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
+    connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
+    connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));
+    connect(ui->sSize, SIGNAL(valueChanged(int)), this, SLOT(sSizeValChanged(int)));
+    connect(ui->lDur, SIGNAL(textChanged(QString)), this, SLOT(durChanged(QString)));
+}
+
+BertForm::~BertForm()
+{
+    delete ui;
+}
+
+void BertForm::retranslate()
+{
+    ui->retranslateUi(this);
+    // retranslateUi puts the port-A wording back; keep the port on show.
+    setPortWording(dev->process);
+}
+
+void BertForm::activate()
+{
+    dev->shownForm = FormBert;
+    emit gs_cfg(loadkit::readId(loadkit::Bert));
+    show();
+}
+
+void BertForm::status_upd()
+{
+    loadkit::enableButtons(dev, loadkit::Bert, dev->process, ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply);
+}
+
+void BertForm::res_rcv(ushort id)
+{
+    if (formkit::idCode(id) != TestBert || formkit::idArg(id) != dev->process)
+        return;
+    const uchar p = portIndex(dev->process);
+    const BertResults r = dev->testState.bertRes[p];
+    const quint32 duration = settings[p]->duration;
+    const quint32 elapsed = r.elapsed;
+    const quint64 rxBits = r.rxBits;
+    const quint64 errBits = r.errBits;
+
+    ui->lElap->setText(secToHms(elapsed));
+    ui->lEst->setText(duration > elapsed ? secToHms(duration - elapsed) : QString());
+    ui->lBits->setText(QString::number(rxBits));
+    ui->lEbits->setText(QString::number(errBits));
+    // The counts go through single precision first, as the tester's own display does.
+    const double ber = rxBits ? double(float(errBits)) / double(float(rxBits)) : 0.0;
+    ui->lBER->setText(quotientText(ber));
+    ui->lLSS->setText(QString::number(r.lss));
+    ui->lLOS->setText(QString::number(r.los));
+    ui->lLSSp->setText(quotientText(elapsed ? double(r.lss) / double(elapsed) : 0.0));
+    ui->lLOSp->setText(quotientText(elapsed ? double(r.los) / double(elapsed) : 0.0));
+}
+
+void BertForm::cfg_rcv(ushort id)
+{
+    if (formkit::idCode(id) != TestBert || formkit::idArg(id) != dev->process)
+        return;
+    loadSettings(dev->process);
+}
+
+void BertForm::switch_proc(uchar process)
+{
+    setPortWording(process);
+    if (dev->shownForm != FormBert)
+        return;
+    saveSettings(process ? 0 : 1);
+    emit gs_cfg(loadkit::readId(loadkit::Bert));
+    loadSettings(process);
+}
+
+void BertForm::cUnitsCurrentIndexChanged(int index)
+{
+    loadkit::limitRate(ui->sRate, index);
+}
+
+// Neither start stores the widgets: the tester runs the settings it holds.
+void BertForm::bStartXXClicked()
+{
+    emit start_test(loadkit::startId(loadkit::Bert, true));
+}
+
+void BertForm::bStartXYClicked()
+{
+    emit start_test(loadkit::startId(loadkit::Bert, false));
+}
+
+// The run command toggles by the port's BERT bit, so Stop repeats the
+// two-port start id.
+void BertForm::bStopClicked()
+{
+    emit start_test(loadkit::stopId(loadkit::Bert));
+}
+
+void BertForm::bApplyClicked()
+{
+    saveSettings(dev->process);
+    emit gs_cfg(loadkit::writeId(loadkit::Bert));
+}
+
+void BertForm::bResetClicked()
+{
+    emit gs_cfg(loadkit::readId(loadkit::Bert));
+}
+
+void BertForm::sSizeValChanged(int size)
+{
+    const int limit = offsetLimit(size);
+    if (ui->sPatoff->value() > limit)
+        ui->sPatoff->setValue(limit);
+    ui->sPatoff->setRange(0, limit);
+}
+
+void BertForm::durChanged(const QString& text)
+{
+    Q_UNUSED(text);
+    loadkit::checkDuration(ui->lDur, settings[portIndex(dev->process)]->duration);
+}
+
+void BertForm::loadSettings(uchar port)
+{
+    const BertSettings s = *settings[portIndex(port)];
+    ui->cPattern->setCurrentIndex(s.pattern < ui->cPattern->count() ? s.pattern : -1);
+    ui->lUserPattern->setText(userPatternText(s.userPattern));
+    ui->sSize->setValue(s.frameSize);
+    loadkit::showRate(ui->cUnits, ui->sRate, s.rateUnits, s.rate);
+    loadkit::showDuration(ui->lDur, s.duration);
+    ui->sPatoff->setValue(s.patternOffset);
+    // The range follows the size even when the size box did not change. The
+    // box's own value is used: it is the record's size bounded to 64..9600,
+    // and the size that a later store writes back.
+    sSizeValChanged(ui->sSize->value());
+}
+
+void BertForm::saveSettings(uchar port)
+{
+    BertSettings* s = settings[portIndex(port)];
+    // A code the list does not hold shows no item and is kept.
+    if (ui->cPattern->currentIndex() >= 0)
+        s->pattern = quint8(ui->cPattern->currentIndex());
+    if (!userPatternRule().exactMatch(ui->lUserPattern->text()))
+        ui->lUserPattern->setText(userPatternText(s->userPattern));
+    s->userPattern = ui->lUserPattern->text().toUInt(nullptr, 16);
+    s->frameSize = quint16(ui->sSize->value());
+    s->rateUnits = loadkit::unitCode(ui->cUnits->currentIndex());
+    s->rate = quint16(ui->sRate->value());
+    s->duration = loadkit::readDuration(ui->lDur);
+    s->patternOffset = quint8(ui->sPatoff->value());
+}
+
+void BertForm::setPortWording(uchar process)
+{
+    ui->gBert->setTitle(process ? tr("BERT (Port B)") : tr("BERT (Port A)"));
+    loadkit::setStartWording(this, process, ui->bStartXX, ui->bStartXY);
+}
