@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program.
+# Installs what is missing, builds and starts QXRemote. Arguments go to the
+# program ("-dev" opens the register panel). With --fake as the first
+# argument the fake tester is started on 127.0.0.1 first and stopped when the
+# program ends; type 127.0.0.1 into the IP field and press Connect.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 BUILD=${BUILD_DIR:-build-run}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TESTS=ON
-cmake --build "$BUILD" --parallel
-# The main window is not built yet: start the fake tester on 127.0.0.1:55555
-# so there is something to talk to.
-echo "QXRemote's window is not built yet; starting the fake tester instead."
-exec "$BUILD/tests/fake_tester" "$@"
+cmake --build "$BUILD" --parallel --target QXRemote fake_tester
+
+if [ "${1:-}" = "--fake" ]; then
+    shift
+    "$BUILD/tests/fake_tester" 127.0.0.1 &
+    FAKE_PID=$!
+    trap 'kill "$FAKE_PID" 2>/dev/null || true' EXIT
+    "$BUILD/remote/QXRemote" "$@"
+else
+    exec "$BUILD/remote/QXRemote" "$@"
+fi

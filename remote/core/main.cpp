@@ -1,7 +1,23 @@
 #include <QApplication>
 
+#include "mainform.h"
+
 int main(int argc, char* argv[])
 {
+    // The resources live in the static library; they must be registered here.
+    Q_INIT_RESOURCE(remote);
+    Q_INIT_RESOURCE(translations);
+
     QApplication app(argc, argv);
-    return 0;
+    int result = 0;
+    {
+        MainForm window;
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        window.takeArguments(arguments);
+        window.show();
+        result = app.exec();
+    }
+    return result;
 }

@@ -1,0 +1,366 @@
+#include "mainform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHostAddress>
+#include <QMessageBox>
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include "bertform.h"
+#include "cableform.h"
+#include "dorvix.h"
+#include "formathelpers.h"
+#include "ifsetform.h"
+#include "jitterform.h"
+#include "lbform.h"
+#include "multiform.h"
+#include "oamform.h"
+#include "passform.h"
+#include "statsform.h"
+#include "trafficform.h"
+#include "mainmenu.h"
+#include "oldproto.h"
+#include "serial.h"
+#include "tcpsocket.h"
+#include "testids.h"
+#include "ui_mainform.h"
+
+namespace {
+
+const char* const IpPattern =
+    "^(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\."
+    "(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])$";
+
+constexpr quint32 DefaultTesterIp = 0xC0A800CA; // 192.168.0.202
+const char* const SupportedRelease = "1.17f";
+
+} // namespace
+
+MainForm::MainForm(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui_MainForm)
+{
+    enTranslator = new QTranslator;
+    enTranslator->load(QStringLiteral("QXRemote_en"), QStringLiteral(":/"));
+    ruTranslator = new QTranslator;
+    ruTranslator->load(QStringLiteral("QXRemote_ru"), QStringLiteral(":/"));
+    QCoreApplication::installTranslator(ruTranslator);
+
+    ui->setupUi(this);
+    ui->fControl->setMinimumWidth(320);
+    ui->fControl->setMaximumWidth(320);
+    ui->widget->setMinimumWidth(1200);
+    ui->widget->setMinimumHeight(700);
+
+    ui->iIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive), this));
+    ui->iIP->setText(ipToText(DefaultTesterIp));
+
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    connect(ui->bEng, SIGNAL(clicked()), this, SLOT(bEngClicked()));
+    connect(ui->bRus, SIGNAL(clicked()), this, SLOT(bRusClicked()));
+
+    dev = new Dorvix();
+    proto = new OldProto(dev);
+    comLink = new Serial();
+    tcpLink = new TcpSocket();
+    menu = new MainMenu(dev);
+    layout()->setMenuBar(menu);
+
+    connect(menu, SIGNAL(change_font(QFont)), this, SLOT(change_font(QFont)));
+
+    ui->gDebug->hide();
+    ui->lAddress->setInputMask(QStringLiteral("HHHH;_"));
+    ui->lValue->setInputMask(QStringLiteral("HH;_"));
+
+    connect(ui->bRead, SIGNAL(clicked()), this, SLOT(bReadClicked()));
+    connect(ui->bWrite, SIGNAL(clicked()), this, SLOT(bWriteClicked()));
+    connect(ui->bProcA, SIGNAL(clicked()), this, SLOT(bProcAClicked()));
+    connect(ui->bProcB, SIGNAL(clicked()), this, SLOT(bProcBClicked()));
+    connect(ui->bEthConnect, SIGNAL(clicked()), this, SLOT(bEthConnectClicked()));
+    connect(ui->bEthDisc, SIGNAL(clicked()), proto, SLOT(disc_qx()));
+    connect(proto, SIGNAL(status_upd()), this, SLOT(status_upd()));
+    connect(proto, SIGNAL(qx_conn()), this, SLOT(qx_conn()));
+    connect(proto, SIGNAL(qx_disc()), this, SLOT(qx_disc()));
+    connect(this, SIGNAL(debug_fpga_rw(uint)), proto, SLOT(debug_fpga_rw(uint)));
+    connect(proto, SIGNAL(debug_fpga_rcv(uint)), this, SLOT(debug_fpga_rcv(uint)));
+    connect(proto, SIGNAL(snd_pckt(QByteArray)), comLink, SLOT(snd_pckt(QByteArray)));
+    connect(comLink, SIGNAL(pckt_rcv(QByteArray)), proto, SLOT(pckt_rcv(QByteArray)));
+    connect(proto, SIGNAL(disc_port()), comLink, SLOT(disc_port()));
+    connect(comLink, SIGNAL(port_conn(QString)), proto, SLOT(port_conn(QString)));
+    connect(comLink, SIGNAL(port_disc()), proto, SLOT(port_disc()));
+    connect(proto, SIGNAL(snd_pckt(QByteArray)), tcpLink, SLOT(snd_pckt(QByteArray)));
+    connect(tcpLink, SIGNAL(pckt_rcv(QByteArray)), proto, SLOT(pckt_rcv(QByteArray)));
+    connect(proto, SIGNAL(disc_sock()), tcpLink, SLOT(disc_sock()));
+    connect(tcpLink, SIGNAL(sock_conn(QString)), proto, SLOT(sock_conn(QString)));
+    connect(tcpLink, SIGNAL(sock_disc()), proto, SLOT(sock_disc()));
+    connect(dev, SIGNAL(upd_status()), proto, SLOT(upd_status()));
+    connect(dev, SIGNAL(upd_res()), proto, SLOT(upd_res()));
+
+    testButtons << ui->bRFC << ui->bMulti << ui->bCable << ui->bLoopback << ui->bTCPIP << ui->bTraffic
+                << ui->bJitter << ui->bBert << ui->bOAM << ui->bTransit << ui->bPTP << ui->bIfSettings
+                << ui->bStats << ui->bFTransfer;
+    for (QAbstractButton* button : qAsConst(testButtons)) {
+        testForms << nullptr;
+        testRetranslate << nullptr;
+        button->setEnabled(false); // until its form is plugged in
+    }
+
+    connect(proto, SIGNAL(cantstart(ushort)), this, SLOT(cannotStart(ushort)));
+
+    // The test forms, one line each, in test order. A test whose form is not
+    // built yet keeps a disabled button.
+    addTestForm(MultiIndex, multiForm = new MultiForm(dev, nullptr));
+    addTestForm(CableIndex, cableForm = new CableForm(dev, nullptr));
+    addTestForm(LoopbackIndex, lbForm = new LbForm(dev, nullptr));
+    addTestForm(TrafficIndex, trafficForm = new TrafficForm(dev, nullptr));
+    addTestForm(JitterIndex, jitterForm = new JitterForm(dev, nullptr));
+    addTestForm(BertIndex, bertForm = new BertForm(dev, nullptr));
+    addTestForm(OamIndex, oamForm = new OamForm(dev, nullptr));
+    addTestForm(TransitIndex, passForm = new PassForm(dev, nullptr));
+    addTestForm(IfSettingsIndex, ifsetForm = new IfsetForm(dev, nullptr));
+    addTestForm(StatsIndex, statsForm = new StatsForm(dev, nullptr));
+
+    qx_disc();
+}
+
+MainForm::~MainForm()
+{
+    delete menu;
+    delete enTranslator;
+    delete ruTranslator;
+    delete ui;
+    // The device model owns the report writer; it must have stopped first.
+    dev->reportWriter.stopAndWait();
+    delete dev;
+    delete proto;
+    delete comLink;
+    delete tcpLink;
+}
+
+void MainForm::plugTestForm(int index, QWidget* form, std::function<void()> retranslate)
+{
+    Q_ASSERT(index >= 0 && index < TestCount && form);
+    QAbstractButton* button = testButtons.at(index);
+    QWidget* old = testForms.at(index);
+    if (old) {
+        // A slot plugged again: the old form is cut off and parked, hidden,
+        // until the window destroys it with the form area.
+        disconnect(button, SIGNAL(clicked()), old, SLOT(activate()));
+        proto->disconnect(old);
+        disconnect(old);
+        old->disconnect(proto);
+        old->hide();
+    }
+    testForms[index] = form;
+    testRetranslate[index] = std::move(retranslate);
+
+    // The form area keeps test order whatever the order of plugging.
+    auto* area = static_cast<QVBoxLayout*>(ui->fMain->layout());
+    int position = 0;
+    for (int i = 0; i < index; ++i) {
+        if (testForms.at(i))
+            position = area->indexOf(testForms.at(i)) + 1;
+    }
+    area->insertWidget(position, form);
+    form->hide();
+
+    if (!old)
+        connect(button, SIGNAL(clicked()), this, SLOT(bTestClicked()));
+    connect(button, SIGNAL(clicked()), form, SLOT(activate()));
+    connect(proto, SIGNAL(status_upd()), form, SLOT(status_upd()));
+    connect(this, SIGNAL(switch_proc(uchar)), form, SLOT(switch_proc(uchar)));
+    connect(proto, SIGNAL(res_rcv(ushort)), form, SLOT(res_rcv(ushort)));
+    connect(form, SIGNAL(start_test(ushort)), proto, SLOT(start_test(ushort)));
+    connect(form, SIGNAL(gs_cfg(ushort)), proto, SLOT(gs_cfg(ushort)));
+    connect(proto, SIGNAL(cfg_rcv(ushort)), form, SLOT(cfg_rcv(ushort)));
+    button->setEnabled(index != TransitIndex || !dev->modelB);
+}
+
+void MainForm::devMode()
+{
+    ui->gDebug->show();
+}
+
+void MainForm::takeArguments(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("-dev"))
+            devMode();
+    }
+}
+
+void MainForm::uncheckTestButtons()
+{
+    for (QAbstractButton* button : qAsConst(testButtons))
+        button->setChecked(false);
+}
+
+void MainForm::hideTestForms()
+{
+    for (QWidget* form : qAsConst(testForms)) {
+        if (form)
+            form->hide();
+    }
+    dev->shownForm = 0;
+}
+
+void MainForm::bTestClicked()
+{
+    uncheckTestButtons();
+    hideTestForms();
+    if (auto* button = qobject_cast<QAbstractButton*>(sender()))
+        button->setChecked(true);
+}
+
+void MainForm::bEthConnectClicked()
+{
+    IfaceSettings& rc = dev->testState.iface[IfaceRc];
+    const QString text = ui->iIP->text();
+    if (QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive).exactMatch(text))
+        rc.ip = textToIp(text);
+    else
+        ui->iIP->setText(ipToText(rc.ip));
+    const quint32 ip = rc.ip;
+    // Dotted decimal of the number itself: leading zeros in the field must
+    // never turn a field into octal or the text into a host name.
+    tcpLink->conn_sock(QHostAddress(ip).toString());
+}
+
+void MainForm::qx_conn()
+{
+    dev->process = 0;
+    if (dev->modelB || dev->releaseName != QLatin1String(SupportedRelease)) {
+        QMessageBox::warning(this, QString(),
+                             tr("Compiled for DORV-QX Release version") + QLatin1Char(' ')
+                                 + QLatin1String(SupportedRelease),
+                             QMessageBox::Ok);
+        // The link may have gone while the box was open; its qx_disc has
+        // already put the window into the disconnected state.
+        if (!dev->connected)
+            return;
+    }
+    ui->gDebug->setEnabled(true);
+    if (dev->linkType == 2) {
+        ui->bEthConnect->hide();
+        ui->bEthDisc->show();
+        ui->iIP->setEnabled(false);
+    }
+    ui->gPortA->show();
+    ui->gPortB->setVisible(!dev->modelB);
+    ui->fControl->setEnabled(true);
+    ui->bProcA->setVisible(!dev->modelB);
+    ui->bProcB->setVisible(!dev->modelB);
+    ui->bTransit->setEnabled(!dev->modelB && testForms.at(TransitIndex));
+    dev->startStatusTimer();
+}
+
+void MainForm::qx_disc()
+{
+    const quint8 oldProcess = dev->process;
+    ui->gEthernet->setEnabled(true);
+    ui->bEthConnect->show();
+    ui->bEthDisc->hide();
+    ui->iIP->setEnabled(true);
+    ui->gDebug->setEnabled(false);
+    ui->gPortA->hide();
+    ui->gPortB->hide();
+    ui->bProcA->show();
+    ui->bProcB->show();
+    ui->fControl->setEnabled(false);
+    ui->bProcA->setChecked(true);
+    ui->bProcB->setChecked(false);
+    dev->stopStatusTimer();
+    dev->process = 0;
+    hideTestForms();
+    uncheckTestButtons();
+    // The forms still show port B's wording; tell them, now that none is on show.
+    if (oldProcess == 1)
+        emit switch_proc(0);
+}
+
+void MainForm::bProcAClicked()
+{
+    if (!ui->bProcA->isChecked())
+        ui->bProcA->setChecked(true);
+    ui->bProcB->setChecked(false);
+    if (dev->process != 0) {
+        dev->process = 0;
+        emit switch_proc(0);
+    }
+}
+
+void MainForm::bProcBClicked()
+{
+    if (!ui->bProcB->isChecked())
+        ui->bProcB->setChecked(true);
+    ui->bProcA->setChecked(false);
+    if (dev->process != 1) {
+        dev->process = 1;
+        emit switch_proc(1);
+    }
+}
+
+void MainForm::cannotStart(ushort code)
+{
+    Q_UNUSED(code);
+    QMessageBox::warning(this, tr("Error message"), tr("Cannot start test."), QMessageBox::Ok);
+}
+
+void MainForm::bReadClicked()
+{
+    const uint address = ui->lAddress->text().toUShort(nullptr, 16);
+    emit debug_fpga_rw(address);
+}
+
+void MainForm::bWriteClicked()
+{
+    const uint address = ui->lAddress->text().toUShort(nullptr, 16);
+    const uint value = ui->lValue->text().toUShort(nullptr, 16) & 0xFFu;
+    emit debug_fpga_rw(address + value * 0x10000u + 0x1000000u);
+}
+
+void MainForm::debug_fpga_rcv(uint word)
+{
+    ui->lAddress->setText(QStringLiteral("%1").arg(word & 0xFFFFu, 4, 16, QLatin1Char('0')));
+    ui->lValue->setText(QStringLiteral("%1").arg((word >> 16) & 0xFFu, 2, 16, QLatin1Char('0')));
+}
+
+void MainForm::bEngClicked()
+{
+    QCoreApplication::removeTranslator(ruTranslator);
+    QCoreApplication::installTranslator(enTranslator);
+    retranslateAll();
+}
+
+void MainForm::bRusClicked()
+{
+    QCoreApplication::removeTranslator(enTranslator);
+    QCoreApplication::installTranslator(ruTranslator);
+    retranslateAll();
+}
+
+void MainForm::retranslateAll()
+{
+    ui->retranslateUi(this);
+    menu->retranslate();
+    for (const std::function<void()>& retranslate : qAsConst(testRetranslate)) {
+        if (retranslate)
+            retranslate();
+    }
+}
+
+void MainForm::change_font(QFont font)
+{
+    QString sheet = QStringLiteral("font: ");
+    if (font.weight() > QFont::Normal)
+        sheet += QStringLiteral("bold ");
+    if (font.style() != QFont::StyleNormal)
+        sheet += QStringLiteral("italic ");
+    sheet += QStringLiteral("%1pt ").arg(font.pointSize());
+    sheet += QLatin1Char('"') + font.family() + QStringLiteral("\";");
+    setStyleSheet(sheet);
+}
