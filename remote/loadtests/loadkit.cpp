@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTableWidget>
 
 #include "dorvix.h"
 #include "formathelpers.h"
@@ -225,6 +226,13 @@ void setButtonIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort
     stop->setIcon(QIcon(QStringLiteral(":/stop-icon.png")));
     apply->setIcon(QIcon(QStringLiteral(":/apply-icon.png")));
     reset->setIcon(QIcon(QStringLiteral(":/refresh-icon.png")));
+}
+
+void fitColumn(QTableWidget* table, int column, const QString& widest)
+{
+    const int needed = table->fontMetrics().horizontalAdvance(widest) + 12;
+    if (needed > table->columnWidth(column))
+        table->setColumnWidth(column, qMax(55, needed));
 }
 
 } // namespace loadkit

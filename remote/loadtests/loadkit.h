@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QObject;
 class QSpinBox;
+class QTableWidget;
 class QWidget;
 struct MultiSettings;
 
@@ -114,6 +115,10 @@ bool anyActiveAutoIp(const MultiSettings& settings);
 void setStartWording(const QObject* form, quint8 process, QAbstractButton* startOnePort,
                      QAbstractButton* startTwoPort);
 // Start, stop, apply and reset icons of a button strip.
+// Widens a result column so that its widest text fits the font in use
+// (never below the 55 px the tables start with).
+void fitColumn(QTableWidget* table, int column, const QString& widest);
+
 void setButtonIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort, QAbstractButton* stop,
                     QAbstractButton* apply, QAbstractButton* reset);
 

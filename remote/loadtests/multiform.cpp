@@ -38,6 +38,7 @@ MultiForm::MultiForm(Dorvix* dev, QWidget* parent)
     ui->setupUi(this);
     loadkit::setButtonIcons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
     ui->tRes->setColumnWidth(0, 100);
+    loadkit::fitColumn(ui->tRes, ColCoef, QStringLiteral("0.000"));
     settings[0] = &dev->testState.multi[0];
     settings[1] = &dev->testState.multi[1];
 

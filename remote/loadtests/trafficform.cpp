@@ -51,6 +51,7 @@ TrafficForm::TrafficForm(Dorvix* dev, QWidget* parent)
     ui->setupUi(this);
     loadkit::setButtonIcons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
     ui->tRes->setColumnWidth(0, 100);
+    loadkit::fitColumn(ui->tRes, ColCoef, QStringLiteral("0.00000"));
     ui->sRate->setSingleStep(1);
     settings[0] = &dev->testState.traffic[0];
     settings[1] = &dev->testState.traffic[1];

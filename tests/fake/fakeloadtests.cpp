@@ -20,13 +20,13 @@ bool isRunning(const FakeStatus& status, int port, int code)
 QByteArray FakeLoadDevice::answer(const QByteArray& request)
 {
     if (request.size() < DevPacket::Size)
-        return FakeDevice::answer(request);
+        return FakeLinkDevice::answer(request);
     const quint8 command = static_cast<quint8>(request[DevPacket::CommandPos]);
     if (command == CmdStatus)
         tick();
 
     const FakeStatus before = status;
-    const QByteArray reply = FakeDevice::answer(request);
+    const QByteArray reply = FakeLinkDevice::answer(request);
     if (command == CmdRun) {
         for (int port = 0; port < ProcessCount; ++port)
             for (int code : runningCodes)

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include "fakedevice.h"
+#include "fakelinktools.h"
 
 // A fake tester whose traffic and jitter tests run. Test time is counted in
 // status answers: the program asks for the status once a second, and each
@@ -15,7 +15,7 @@
 // and results back to zero; Stop clears the bit and the numbers stay.
 //
 // Use it in place of the plain device: rig.tester.setDevice(new FakeLoadDevice).
-class FakeLoadDevice : public FakeDevice
+class FakeLoadDevice : public FakeLinkDevice
 {
 public:
     static constexpr quint64 FramesPerSecond = 1000;

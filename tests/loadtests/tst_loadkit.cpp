@@ -1,6 +1,7 @@
 // The pieces every load-test form shares: rate entry, duration entry, time
 // still to run, TestIds, button enabling and the start with its refusal.
 #include <QtTest>
+#include <QTableWidget>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -65,6 +66,7 @@ private slots:
     void start();
     void multistreamAutoIp_data();
     void multistreamAutoIp();
+    void fitColumn();
 };
 
 void tst_LoadKit::unitCodes_data()
@@ -405,6 +407,21 @@ void tst_LoadKit::multistreamAutoIp()
     if (autoIpStream >= 0)
         m.streams[autoIpStream].frameHeader.autoIpDst = 1;
     QCOMPARE(loadkit::anyActiveAutoIp(m), refused);
+}
+
+// A coefficient column grows to show its widest text whole, never shrinks.
+void tst_LoadKit::fitColumn()
+{
+    QTableWidget table(2, 2);
+    QFont big = table.font();
+    big.setPointSize(20);
+    table.setFont(big);
+    table.setColumnWidth(1, 55);
+    loadkit::fitColumn(&table, 1, QStringLiteral("0.00000"));
+    QVERIFY(table.columnWidth(1) > table.fontMetrics().horizontalAdvance(QStringLiteral("0.00000")));
+    table.setColumnWidth(0, 300);
+    loadkit::fitColumn(&table, 0, QStringLiteral("0"));
+    QCOMPARE(table.columnWidth(0), 300);
 }
 
 QTEST_MAIN(tst_LoadKit)

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTextStream>
 
+#include "fakeloadtests2.h"
 #include "faketester.h"
 
 int main(int argc, char* argv[])
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     const QHostAddress address(args.size() > 1 ? args.at(1) : QStringLiteral("127.0.0.1"));
     QTextStream out(stdout);
     FakeTester tester;
+    // Every test the forms drive runs here: link tools, traffic, jitter, BERT, multistream.
+    tester.setDevice(new FakeBertMultiDevice);
     if (!tester.listen(address, FakeTester::DefaultPort)) {
         QTextStream(stderr) << "fake_tester: cannot listen on " << address.toString() << ':'
                             << FakeTester::DefaultPort << " (only 127.0.0.0/8 addresses are allowed)\n";
