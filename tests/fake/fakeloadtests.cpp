@@ -8,7 +8,7 @@
 namespace {
 
 // The load tests this fake runs, by TestCode (their transmit bit).
-const int runningCodes[] = {TestTraffic, TestJitter};
+const int runningCodes[] = {TestTraffic, TestJitter, TestBert, TestMulti};
 
 bool isRunning(const FakeStatus& status, int port, int code)
 {
@@ -39,10 +39,12 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
 void FakeLoadDevice::begin(int port, int code)
 {
     status.testElapsed[port] = 0;
-    if (code == TestTraffic)
-        state.trafficRes[port] = trafficAt(0, state.traffic[port].packetLength);
-    else
-        state.jitterRes[port] = jitterAt(0);
+    switch (code) {
+    case TestTraffic: state.trafficRes[port] = trafficAt(0, state.traffic[port].packetLength); break;
+    case TestJitter: state.jitterRes[port] = jitterAt(0); break;
+    case TestBert: state.bertRes[port] = bertAt(0); break;
+    default: state.multiRes[port] = multiAt(state.multi[port], 0); break;
+    }
 }
 
 void FakeLoadDevice::tick()
@@ -57,9 +59,16 @@ void FakeLoadDevice::tick()
                 const TrafficSettings s = state.traffic[port];
                 state.trafficRes[port] = trafficAt(t, s.packetLength);
                 total = s.duration ? s.duration + s.learnInt / 1000u + s.waitInt / 1000u : 0;
-            } else {
+            } else if (code == TestJitter) {
                 state.jitterRes[port] = jitterAt(t);
                 total = state.jitter[port].duration;
+            } else if (code == TestBert) {
+                state.bertRes[port] = bertAt(t);
+                total = state.bert[port].duration;
+            } else {
+                const MultiSettings s = state.multi[port];
+                state.multiRes[port] = multiAt(s, t);
+                total = s.duration ? s.duration + s.learnInt / 1000u + s.waitInt / 1000u : 0;
             }
             if (finishAtDuration && total != 0 && t >= total)
                 status.portState[port] &= ~(1u << code);
@@ -95,5 +104,40 @@ JitterResults FakeLoadDevice::jitterAt(quint32 seconds)
     for (int i = 2; i < 8; ++i)
         r.distribution[i] = 40 * t;
     r.distribution[8] = 10 * t;
+    return r;
+}
+
+BertResults FakeLoadDevice::bertAt(quint32 seconds)
+{
+    BertResults r;
+    std::memset(&r, 0, sizeof(r));
+    r.rxBits = BitsPerSecond * seconds;
+    r.errBits = seconds;
+    r.lss = seconds / 4;
+    r.los = seconds / 8;
+    r.elapsed = seconds;
+    return r;
+}
+
+StreamResults FakeLoadDevice::streamAt(int stream, bool active, quint32 seconds)
+{
+    StreamResults r;
+    std::memset(&r, 0, sizeof(r));
+    if (!active)
+        return r;
+    const quint64 t = seconds;
+    r.txFrames = FramesPerSecond * quint64(stream + 1) * t;
+    r.rxFrames = r.txFrames - quint64(stream) * t;
+    r.latency = seconds ? quint32(1000 + 100 * stream) : 0;
+    r.load = seconds ? 100 : 0;
+    return r;
+}
+
+MultiResults FakeLoadDevice::multiAt(const MultiSettings& settings, quint32 seconds)
+{
+    MultiResults r;
+    std::memset(&r, 0, sizeof(r));
+    for (int s = 0; s < MultiStreamCount; ++s)
+        r.streams[s] = streamAt(s, settings.streams[s].active != 0, seconds);
     return r;
 }

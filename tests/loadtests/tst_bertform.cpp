@@ -11,7 +11,7 @@
 #include <QSpinBox>
 
 #include "bertform.h"
-#include "fakeloadtests2.h"
+#include "fakeloadtests.h"
 #include "formathelpers.h"
 #include "formrig.h"
 #include "loadbench.h"
@@ -499,7 +499,7 @@ void tst_BertForm::runAgainstFakeTester()
     QFETCH(bool, modelB);
 
     FormRig<BertForm> rig(address);
-    auto* fake = new FakeBertMultiDevice;
+    auto* fake = new FakeLoadDevice;
     fake->status.modelB = modelB ? 1 : 0;
     BertSettings& held = fake->state.bert[process];
     held.duration = 600;
@@ -531,13 +531,13 @@ void tst_BertForm::runAgainstFakeTester()
 
     QTRY_VERIFY_WITH_TIMEOUT(hmsToSec(elapsed->text()) >= 1, 5000);
     const quint32 first = hmsToSec(elapsed->text());
-    const BertResults expected = FakeBertMultiDevice::bertAt(first);
+    const BertResults expected = FakeLoadDevice::bertAt(first);
     QCOMPARE(bits->text(), QString::number(expected.rxBits));
     QCOMPARE(ebits->text(), QString::number(expected.errBits));
     QCOMPARE(form->findChild<QLineEdit*>("lEst")->text(), secToHms(600 - first));
     QTRY_VERIFY_WITH_TIMEOUT(hmsToSec(elapsed->text()) > first, 5000);
     const quint32 later = hmsToSec(elapsed->text());
-    QCOMPARE(bits->text(), QString::number(FakeBertMultiDevice::bertAt(later).rxBits));
+    QCOMPARE(bits->text(), QString::number(FakeLoadDevice::bertAt(later).rxBits));
     QVERIFY(bits->text().toULongLong() > expected.rxBits);
 
     stop->click();

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 
 #include "boxcloser.h"
-#include "fakeloadtests2.h"
+#include "fakeloadtests.h"
 #include "formathelpers.h"
 #include "formrig.h"
 #include "loadbench.h"
@@ -577,7 +577,7 @@ void tst_MultiForm::runAgainstFakeTester()
     QFETCH(bool, onePort);
 
     FormRig<MultiForm> rig(address);
-    auto* fake = new FakeBertMultiDevice;
+    auto* fake = new FakeLoadDevice;
     MultiSettings& held = fake->state.multi[process];
     held.duration = 600;
     for (int s : {0, 2}) {
@@ -614,7 +614,7 @@ void tst_MultiForm::runAgainstFakeTester()
 
     QTRY_VERIFY_WITH_TIMEOUT(hmsToSec(elapsed->text()) >= 1, 5000);
     const quint32 first = hmsToSec(elapsed->text());
-    const StreamResults s0 = FakeBertMultiDevice::streamAt(0, true, first);
+    const StreamResults s0 = FakeLoadDevice::streamAt(0, true, first);
     QCOMPARE(cell(t, 0, 0), QStringLiteral("10 %"));
     QCOMPARE(cell(t, 1, 0), QString::number(s0.txFrames));
     QCOMPARE(cell(t, 2, 0), QString::number(s0.rxFrames));
@@ -622,7 +622,7 @@ void tst_MultiForm::runAgainstFakeTester()
 
     // Stream 3 loses two frames a second; stream 2 is inactive.
     resStream->setValue(3);
-    const StreamResults s2 = FakeBertMultiDevice::streamAt(2, true, first);
+    const StreamResults s2 = FakeLoadDevice::streamAt(2, true, first);
     QCOMPARE(cell(t, 0, 0), QStringLiteral("30 %"));
     QCOMPARE(cell(t, 1, 0), QString::number(s2.txFrames));
     QCOMPARE(cell(t, 3, 0), QString::number(s2.txFrames * 256));
@@ -634,7 +634,7 @@ void tst_MultiForm::runAgainstFakeTester()
 
     QTRY_VERIFY_WITH_TIMEOUT(hmsToSec(elapsed->text()) > first, 5000);
     const quint32 later = hmsToSec(elapsed->text());
-    QCOMPARE(cell(t, 1, 0), QString::number(FakeBertMultiDevice::streamAt(0, true, later).txFrames));
+    QCOMPARE(cell(t, 1, 0), QString::number(FakeLoadDevice::streamAt(0, true, later).txFrames));
 
     stop->click();
     QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 5000);

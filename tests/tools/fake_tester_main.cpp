@@ -4,7 +4,7 @@
 #include <QHostAddress>
 #include <QTextStream>
 
-#include "fakeloadtests2.h"
+#include "fakeloadtests.h"
 #include "faketester.h"
 
 int main(int argc, char* argv[])
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     FakeTester tester;
     // Every test the forms drive runs here: link tools, traffic, jitter, BERT, multistream.
-    tester.setDevice(new FakeBertMultiDevice);
+    tester.setDevice(new FakeLoadDevice);
     if (!tester.listen(address, FakeTester::DefaultPort)) {
         QTextStream(stderr) << "fake_tester: cannot listen on " << address.toString() << ':'
                             << FakeTester::DefaultPort << " (only 127.0.0.0/8 addresses are allowed)\n";

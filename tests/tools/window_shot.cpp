@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "fakeloadtests2.h"
+#include "fakeloadtests.h"
 #include "faketester.h"
 #include "mainform.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     app.setFont(font);
 
     FakeTester tester;
-    tester.setDevice(new FakeBertMultiDevice);
+    tester.setDevice(new FakeLoadDevice);
     if (!tester.listen(QHostAddress(QStringLiteral("127.0.0.77")))) {
         fprintf(stderr, "window_shot: cannot listen on 127.0.0.77:55555\n");
         return 1;
