@@ -1,48 +1,16 @@
 #ifndef LOADBENCH_H
 #define LOADBENCH_H
 
-// What the load-test form tests share: a watch on "QObject::connect"
-// warnings (connections are made by signature strings, so a typo shows only
-// at run time) and one form on a device model of its own with a log of the
-// TestIds it emits.
+// What the load-test form tests share: one form on a device model of its own
+// with a log of the TestIds it emits. Connect warnings: connectguard.h.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include "connectguard.h"
 #include "dorvix.h"
-
-inline QStringList& connectWarnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-inline QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-inline void watchConnectWarnings()
-{
-    previousHandler() = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                  const QString& message) {
-        if (message.contains(QLatin1String("QObject::connect")))
-            connectWarnings() << message;
-        if (previousHandler())
-            previousHandler()(type, context, message);
-    });
-}
-
-// The warnings seen since the last call; one bad connection fails one test.
-inline QStringList takeConnectWarnings()
-{
-    const QStringList warnings = connectWarnings();
-    connectWarnings().clear();
-    return warnings;
-}
 
 // "cfg 0105" or "start 0f05".
 inline QString idText(const char* signal, ushort id)

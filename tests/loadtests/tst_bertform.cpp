@@ -60,12 +60,12 @@ private slots:
 void tst_BertForm::initTestCase()
 {
     Q_INIT_RESOURCE(remote);
-    watchConnectWarnings();
+    connectguard::install();
 }
 
 void tst_BertForm::cleanup()
 {
-    const QStringList warnings = takeConnectWarnings();
+    const QStringList warnings = connectguard::take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 

@@ -70,12 +70,12 @@ private slots:
 void tst_JitterForm::initTestCase()
 {
     Q_INIT_RESOURCE(remote);
-    watchConnectWarnings();
+    connectguard::install();
 }
 
 void tst_JitterForm::cleanup()
 {
-    const QStringList warnings = takeConnectWarnings();
+    const QStringList warnings = connectguard::take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 

@@ -74,12 +74,12 @@ private slots:
 void tst_MultiForm::initTestCase()
 {
     Q_INIT_RESOURCE(remote);
-    watchConnectWarnings();
+    connectguard::install();
 }
 
 void tst_MultiForm::cleanup()
 {
-    const QStringList warnings = takeConnectWarnings();
+    const QStringList warnings = connectguard::take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 

@@ -62,12 +62,12 @@ private slots:
 void tst_TrafficForm::initTestCase()
 {
     Q_INIT_RESOURCE(remote);
-    watchConnectWarnings();
+    connectguard::install();
 }
 
 void tst_TrafficForm::cleanup()
 {
-    const QStringList warnings = takeConnectWarnings();
+    const QStringList warnings = connectguard::take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
