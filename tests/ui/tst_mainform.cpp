@@ -281,6 +281,7 @@ private slots:
     void languageSwitch_data();
     void languageSwitch();
     void languageSwitchWhileConnected();
+    void builtFormsFollowLanguage();
     void fontStyleSheet_data();
     void fontStyleSheet();
     void fontMenu_data();
@@ -868,6 +869,30 @@ void tst_MainForm::languageSwitchWhileConnected()
     QVERIFY(rig.label("lEthInfo")->text().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(rig.label("lEthInfo")->text().startsWith(QStringLiteral("Device: DORV-QX\n")), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(rig.label("lARxTxSpeed")->text().endsWith(QStringLiteral(" Mbps")), 5000);
+}
+
+// The forms that are built are plugged in and follow the language both ways.
+void tst_MainForm::builtFormsFollowLanguage()
+{
+    MainForm window;
+    auto text = [&window](int index, const char* button) {
+        return window.testForm(index)->findChild<QAbstractButton*>(QLatin1String(button))->text();
+    };
+    for (int index : {int(MainForm::MultiIndex), int(MainForm::CableIndex), int(MainForm::LoopbackIndex),
+                      int(MainForm::TrafficIndex), int(MainForm::JitterIndex), int(MainForm::BertIndex),
+                      int(MainForm::OamIndex), int(MainForm::TransitIndex), int(MainForm::IfSettingsIndex),
+                      int(MainForm::StatsIndex)})
+        QVERIFY2(window.testForm(index), qPrintable(QString::number(index)));
+    const QStringList russian{text(MainForm::CableIndex, "bStart"), text(MainForm::TrafficIndex, "bStop"),
+                              text(MainForm::IfSettingsIndex, "bApply"), text(MainForm::StatsIndex, "bReset")};
+    QCOMPARE(russian, (QStringList{QString::fromUtf8("Старт"), QString::fromUtf8("Стоп"),
+                                   QString::fromUtf8("Применить"), QString::fromUtf8("Сбросить")}));
+    window.findChild<QAbstractButton*>(QStringLiteral("bEng"))->click();
+    const QStringList english{text(MainForm::CableIndex, "bStart"), text(MainForm::TrafficIndex, "bStop"),
+                              text(MainForm::IfSettingsIndex, "bApply"), text(MainForm::StatsIndex, "bReset")};
+    QCOMPARE(english, (QStringList{"Start", "Stop", "Apply", "Reset"}));
+    window.findChild<QAbstractButton*>(QStringLiteral("bRus"))->click();
+    QCOMPARE(text(MainForm::TrafficIndex, "bStop"), QString::fromUtf8("Стоп"));
 }
 
 void tst_MainForm::fontStyleSheet_data()
