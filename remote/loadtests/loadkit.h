@@ -114,11 +114,11 @@ bool anyActiveAutoIp(const MultiSettings& settings);
 // context of form's class.
 void setStartWording(const QObject* form, quint8 process, QAbstractButton* startOnePort,
                      QAbstractButton* startTwoPort);
-// Start, stop, apply and reset icons of a button strip.
 // Widens a result column so that its widest text fits the font in use
 // (never below the 55 px the tables start with).
 void fitColumn(QTableWidget* table, int column, const QString& widest);
 
+// Start, stop, apply and reset icons of a button strip.
 void setButtonIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort, QAbstractButton* stop,
                     QAbstractButton* apply, QAbstractButton* reset);
 
