@@ -269,6 +269,8 @@ private slots:
     void statusPanels();
     void deviceText_data();
     void deviceText();
+    void panelsByLink_data();
+    void panelsByLink();
     void testColumn();
     void linkLoss_data();
     void linkLoss();
@@ -336,6 +338,10 @@ void tst_MainForm::startState()
     QVERIFY(!rig.button("bRFC")->icon().isNull());
     QVERIFY(!rig.button("bRus")->icon().isNull());
     QVERIFY(!rig.window.findChild<QMenuBar*>()->actions().isEmpty());
+    for (QAction* top : rig.window.findChild<QMenuBar*>()->actions()) {
+        for (QAction* action : top->menu()->actions())
+            QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(action->text()));
+    }
 
     // A disabled column swallows clicks.
     rig.button("bCable")->click();
@@ -557,6 +563,62 @@ void tst_MainForm::deviceText()
     rig.fake.device().status.serialNumber = 1;
     QTRY_COMPARE_WITH_TIMEOUT(look(rig.label("lAtest")), QStringLiteral("TRAF/green"), 5000);
     QCOMPARE(rig.label("lEthInfo")->text(), text);
+}
+
+void tst_MainForm::panelsByLink_data()
+{
+    QTest::addColumn<int>("connected");
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<int>("modelB");
+    QTest::addColumn<QString>("info");  // first line of the device text
+    QTest::addColumn<QString>("portA"); // "test link topology|rates"
+    QTest::addColumn<QString>("portB");
+
+    const QString idle = QStringLiteral(" NS ---|");
+    const QString a = QStringLiteral("TRAF 100F A->A|Tx: 1.000 Мбит/с\nRx: 8.000 бит/с");
+    const QString b = QStringLiteral("TRAF 100H B->B|Tx: 1.000 Мбит/с\nRx: 8.000 бит/с");
+    QTest::newRow("TCP link") << 1 << 2 << 0 << QStringLiteral("Прибор: DORV-QX") << a << b;
+    QTest::newRow("COM link: no device text") << 1 << 1 << 0 << QString() << a << b;
+    QTest::newRow("model B: port B never written") << 1 << 2 << 1 << QStringLiteral("Прибор: DORV-QXB") << a << idle;
+    QTest::newRow("not connected: text emptied, panels kept") << 0 << 2 << 0 << QString() << idle << idle;
+}
+
+// The panels straight from the device model, without a tester.
+void tst_MainForm::panelsByLink()
+{
+    QFETCH(int, connected);
+    QFETCH(int, linkType);
+    QFETCH(int, modelB);
+    QFETCH(QString, info);
+    QFETCH(QString, portA);
+    QFETCH(QString, portB);
+    MainForm window;
+    Dorvix* dev = window.device();
+    dev->connected = quint8(connected);
+    dev->linkType = quint32(linkType);
+    dev->modelB = quint8(modelB);
+    dev->releaseName = QStringLiteral("1.17f");
+    dev->duplexBits = 0x10;
+    for (int p = 0; p < 2; ++p) {
+        dev->linkSpeed[p] = 2;
+        dev->portState[p] = 0x20;
+        dev->topology[p] = 1;
+        dev->txRate[p] = 125000;
+        dev->rxRate[p] = 1;
+    }
+    auto* lEthInfo = window.findChild<QLabel*>("lEthInfo");
+    lEthInfo->setText(connected ? QString() : QStringLiteral("left over"));
+    window.status_upd();
+
+    auto panel = [&window](const char* p) {
+        auto l = [&window, p](const char* what) {
+            return window.findChild<QLabel*>(QStringLiteral("l%1%2").arg(QLatin1String(p), QLatin1String(what)))->text();
+        };
+        return QStringLiteral("%1 %2 %3|%4").arg(l("test"), l("link"), l("topol"), l("RxTxSpeed"));
+    };
+    QCOMPARE(lEthInfo->text().section('\n', 0, 0), info);
+    QCOMPARE(panel("A"), portA);
+    QCOMPARE(panel("B"), portB);
 }
 
 void tst_MainForm::testColumn()
