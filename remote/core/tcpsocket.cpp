@@ -117,7 +117,7 @@ void TcpSocket::snd_pckt(QByteArray packet)
     if (packet.size() < 2)
         return;
     socket->write(packet.mid(1, packet.size() - 2));
-    qDebug().noquote() << QStringLiteral("TcpSocket: snd packet ID:%1").arg(quint8(packet[1]));
+    qDebug() << "TcpSocket: snd packet ID:" << int(static_cast<quint8>(packet.at(DevPacket::CommandPos)));
     pollTimer->start();
 }
 
@@ -134,6 +134,6 @@ void TcpSocket::tmrTimeout()
     if (rxBuffer.isEmpty())
         return;
     rxBuffer.prepend(static_cast<char>(DevPacket::RequestStart));
-    qDebug().noquote() << QStringLiteral("TcpSocket: rcv packet ID:%1").arg(quint8(rxBuffer[1]));
+    qDebug() << "TcpSocket: rcv packet ID:" << int(static_cast<quint8>(rxBuffer.at(DevPacket::CommandPos)));
     emit pckt_rcv(rxBuffer);
 }

@@ -81,6 +81,8 @@ private slots:
     void answerDuringSteps();
     void linkLossStopsReplyTimer();
     void noLinkDropsRequests();
+    void discQxByLinkType_data();
+    void discQxByLinkType();
     void misbehavingTester_data();
     void misbehavingTester();
     void peerCloseStopsPolling();
@@ -270,6 +272,38 @@ void tst_OldProto::noLinkDropsRequests()
     QVERIFY(!proto.inFlight());
     QCOMPARE(proto.queued(), 0);
     QVERIFY(logLines.contains("Proto: no link, request 0 dropped"));
+}
+
+// The user's Disconnect closes the link that is up, and nothing without one.
+void tst_OldProto::discQxByLinkType_data()
+{
+    QTest::addColumn<quint32>("linkType");
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<int>("sockets");
+    QTest::newRow("no link") << 0u << 0 << 0;
+    QTest::newRow("COM port") << 1u << 1 << 0;
+    QTest::newRow("TCP") << 2u << 0 << 1;
+}
+
+void tst_OldProto::discQxByLinkType()
+{
+    QFETCH(quint32, linkType);
+    QFETCH(int, ports);
+    QFETCH(int, sockets);
+    Dorvix dev;
+    OldProto proto(&dev);
+    dev.linkType = linkType;
+    QSignalSpy port(&proto, SIGNAL(disc_port()));
+    QSignalSpy sock(&proto, SIGNAL(disc_sock()));
+    QSignalSpy disc(&proto, SIGNAL(qx_disc()));
+    QSignalSpy status(&proto, SIGNAL(status_upd()));
+    proto.disc_qx();
+    QCOMPARE(port.size(), ports);
+    QCOMPARE(sock.size(), sockets);
+    // Link loss itself comes from the transport's disconnect signal.
+    QCOMPARE(disc.size(), 0);
+    QCOMPARE(status.size(), 0);
+    QCOMPARE(dev.linkType, linkType);
 }
 
 void tst_OldProto::misbehavingTester_data()
