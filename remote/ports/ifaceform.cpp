@@ -1,4 +1,8 @@
 #include "ifaceform.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLayout>
 #include "ui_ifaceform.h"
 
 #include <QSignalBlocker>
@@ -24,6 +28,7 @@ IFaceForm::IFaceForm(Dorvix* dev, int index, QWidget* parent)
     formkit::setAddressValidator(ui->lMask, Address::Mask);
     formkit::setAddressValidator(ui->lGate, Address::Ipv4);
     settings = &dev->testState.iface[this->index];
+    fitBoxes();
 
     tpidBoxes << ui->sTPID1 << ui->sTPID2 << ui->sTPID3;
     labelBoxes << ui->sValue1 << ui->sValue2 << ui->sValue3;
@@ -50,6 +55,31 @@ IFaceForm::IFaceForm(Dorvix* dev, int index, QWidget* parent)
         ui->gVLAN->setEnabled(false);
         ui->gMPLS->setEnabled(false);
     }
+}
+
+// The boxes sit side by side at fixed places sized for the design font; with
+// a wider font an address would be cut, so a box grows to what its contents
+// need and the boxes to its right move along.
+void IFaceForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitBoxes();
+}
+
+void IFaceForm::fitBoxes()
+{
+    int shift = 0;
+    for (QGroupBox* box : {ui->groupBox_3, ui->gVLAN, ui->gMPLS}) {
+        if (box->layout())
+            box->layout()->activate();
+        const QSize wanted = box->size().expandedTo(box->sizeHint());
+        const int grown = wanted.width() - box->width();
+        box->setGeometry(box->x() + shift, box->y(), wanted.width(), wanted.height());
+        shift += grown;
+    }
+    const QRect used = childrenRect();
+    setMinimumSize(minimumSize().expandedTo(QSize(used.right() + 1, used.bottom() + 1)));
 }
 
 IFaceForm::~IFaceForm()

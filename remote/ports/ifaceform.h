@@ -44,7 +44,12 @@ private slots:
     void sVLANchanged(int n);
     void sMPLSchanged(int n);
 
+protected:
+    // A font chosen at run time may need wider boxes.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitBoxes();
     void speedToggled(bool checked);
     void showAddresses(bool dhcp);
 

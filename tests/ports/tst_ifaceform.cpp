@@ -118,6 +118,8 @@ private slots:
     void cleanup() { QX_VERIFY_NO_CONNECT_WARNINGS(); }
 
     // The page.
+    void addressesFitWideFonts_data();
+    void addressesFitWideFonts();
     void loadSave_data();
     void loadSave();
     void loadShowsRecordNotRuleChain_data();
@@ -694,6 +696,38 @@ void tst_IFaceForm::editApplyReadBack()
     QCOMPARE(child<QSpinBox>(page, "sVID2")->value(), 20);
     QCOMPARE(child<QLineEdit>(page, "lIP")->text(), QStringLiteral("010.020.030.040"));
     QCOMPARE(child<QLineEdit>(page, "lMask")->text(), QStringLiteral("255.255.000.000"));
+}
+
+void tst_IFaceForm::addressesFitWideFonts_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("9 pt") << 9;
+    QTest::newRow("12 pt") << 12;
+    QTest::newRow("16 pt") << 16;
+}
+
+// The page's boxes sit at fixed places; whatever the font, an address stays
+// readable whole and the boxes do not overlap.
+void tst_IFaceForm::addressesFitWideFonts()
+{
+    QFETCH(int, points);
+    Dorvix dev;
+    IFaceForm page(&dev, 0);
+    // As the font menu does it: a style sheet on a window above the page.
+    QWidget window;
+    page.setParent(&window);
+    window.setStyleSheet(QStringLiteral("font: %1pt \"DejaVu Sans\";").arg(points));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* ip = page.findChild<QLineEdit*>(QStringLiteral("lIP"));
+    const int text = ip->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000"));
+    QVERIFY2(ip->width() >= text, qPrintable(QStringLiteral("%1 < %2").arg(ip->width()).arg(text)));
+    const QRect common = page.findChild<QGroupBox*>(QStringLiteral("groupBox_3"))->geometry();
+    const QRect vlan = page.findChild<QGroupBox*>(QStringLiteral("gVLAN"))->geometry();
+    const QRect mpls = page.findChild<QGroupBox*>(QStringLiteral("gMPLS"))->geometry();
+    QVERIFY(!common.intersects(vlan) && !vlan.intersects(mpls));
+    QVERIFY(page.minimumWidth() > mpls.right());
+    page.setParent(nullptr);
 }
 
 QTEST_MAIN(tst_IFaceForm)

@@ -1,6 +1,8 @@
 // Takes the README's picture of the main window: connected to the fake
 // tester on 127.0.0.77, English texts, a traffic test running from A to B.
-//   window_shot out.png
+//   window_shot out.png [test button]
+// With a test button name (bCable, bStats, ...) that form is shown instead,
+// with nothing started.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,10 +51,15 @@ int main(int argc, char* argv[])
         fprintf(stderr, "window_shot: no connection\n");
         return 1;
     }
-    button("bTraffic")->click();
-    QTest::qWait(1500);
-    window.testForm(MainForm::TrafficIndex)->findChild<QAbstractButton*>(QStringLiteral("bStartXY"))->click();
-    QTest::qWait(4500); // a few seconds of results
+    if (argc > 2) {
+        button(argv[2])->click();
+        QTest::qWait(2500);
+    } else {
+        button("bTraffic")->click();
+        QTest::qWait(1500);
+        window.testForm(MainForm::TrafficIndex)->findChild<QAbstractButton*>(QStringLiteral("bStartXY"))->click();
+        QTest::qWait(4500); // a few seconds of results
+    }
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         fprintf(stderr, "window_shot: cannot write %s\n", argv[1]);
         return 1;
