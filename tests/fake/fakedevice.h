@@ -83,6 +83,11 @@ public:
     QStringList fileOps;      // "<command> <name>" of every save, load, delete
     QString openedFile;       // name of the last download opened
     QList<int> pieceRequests; // bytes asked for by every download piece request
+    // Settings a tester in use would hold (addresses, rates, lengths,
+    // durations, some counters), for the hand-run fake and pictures; tests
+    // keep the plain defaults. rcAddress is the address the fake listens on.
+    void loadDemoSettings(quint32 rcAddress);
+
     // A stored result file of the device's present state (20356 bytes).
     QByteArray makeResultFile() const;
 

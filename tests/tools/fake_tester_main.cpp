@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
     FakeTester tester;
     // Every test the forms drive runs here: link tools, traffic, jitter, BERT, multistream.
     tester.setDevice(new FakeLoadDevice);
+    tester.device().loadDemoSettings(address.toIPv4Address());
     if (!tester.listen(address, FakeTester::DefaultPort)) {
         QTextStream(stderr) << "fake_tester: cannot listen on " << address.toString() << ':'
                             << FakeTester::DefaultPort << " (only 127.0.0.0/8 addresses are allowed)\n";

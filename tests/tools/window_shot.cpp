@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
 
     FakeTester tester;
     tester.setDevice(new FakeLoadDevice);
+    tester.device().loadDemoSettings(QHostAddress(QStringLiteral("127.0.0.77")).toIPv4Address());
     if (!tester.listen(QHostAddress(QStringLiteral("127.0.0.77")))) {
         fprintf(stderr, "window_shot: cannot listen on 127.0.0.77:55555\n");
         return 1;
