@@ -7,10 +7,26 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QtGlobal>
 
 #include "connectguard.h"
 #include "dorvix.h"
+
+// Text of a result cell; empty when the cell has no item yet.
+inline QString cell(QTableWidget* t, int row, int col)
+{
+    QTableWidgetItem* item = t->item(row, col);
+    return item ? item->text() : QString();
+}
+
+inline QStringList column(QTableWidget* t, int col)
+{
+    QStringList out;
+    for (int row = 0; row < t->rowCount(); ++row)
+        out << cell(t, row, col);
+    return out;
+}
 
 // "cfg 0105" or "start 0f05".
 inline QString idText(const char* signal, ushort id)

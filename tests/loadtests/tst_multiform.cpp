@@ -23,19 +23,7 @@ namespace {
 
 using MultiBench = Bench<MultiForm>;
 
-QString cell(QTableWidget* t, int row, int col)
-{
-    QTableWidgetItem* item = t->item(row, col);
-    return item ? item->text() : QString();
-}
 
-QStringList column(QTableWidget* t, int col)
-{
-    QStringList out;
-    for (int row = 0; row < t->rowCount(); ++row)
-        out << cell(t, row, col);
-    return out;
-}
 
 } // namespace
 

@@ -23,11 +23,6 @@ namespace {
 
 using TrafficBench = Bench<TrafficForm>;
 
-QString cell(QTableWidget* t, int row, int col)
-{
-    QTableWidgetItem* item = t->item(row, col);
-    return item ? item->text() : QString();
-}
 
 } // namespace
 
