@@ -40,6 +40,9 @@ def main():
     # Keep the DOCTYPE line lrelease and linguist expect.
     with open(ts_path, encoding='utf-8') as f:
         text = f.read()
+    # Write it the way lupdate does, so the two tools do not fight over quotes.
+    text = text.replace("<?xml version='1.0' encoding='utf-8'?>", '<?xml version="1.0" encoding="utf-8"?>', 1)
+    text = text.replace(' />', '/>')
     if '<!DOCTYPE TS>' not in text:
         text = text.replace("?>\n", "?>\n<!DOCTYPE TS>\n", 1)
     with open(ts_path, 'w', encoding='utf-8') as f:
