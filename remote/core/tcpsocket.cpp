@@ -130,10 +130,15 @@ void TcpSocket::tmrTimeout()
     if (socket->bytesAvailable() <= DevPacket::TcpSize - 1)
         return;
     pollTimer->stop();
-    rxBuffer = socket->read(DevPacket::TcpSize);
-    if (rxBuffer.isEmpty())
+    // The answer is read straight behind the start byte: one buffer, no prepend.
+    rxBuffer.resize(DevPacket::DecodedTcpSize);
+    rxBuffer[0] = static_cast<char>(DevPacket::RequestStart);
+    const qint64 got = socket->read(rxBuffer.data() + 1, DevPacket::TcpSize);
+    if (got <= 0) {
+        rxBuffer.clear();
         return;
-    rxBuffer.prepend(static_cast<char>(DevPacket::RequestStart));
+    }
+    rxBuffer.resize(int(got) + 1);
     qDebug() << "TcpSocket: rcv packet ID:" << int(static_cast<quint8>(rxBuffer.at(DevPacket::CommandPos)));
     emit pckt_rcv(rxBuffer);
 }
