@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 #include "devpacket.h"
@@ -98,8 +99,11 @@ void FakeTester::onReadyRead()
     // The program waits for each answer before it sends again, so a second
     // whole request in the buffer, or one while an answer is still due,
     // means two were in flight.
-    if (rx.size() >= 2 * DevPacket::TcpSize || (pending > 0 && rx.size() >= DevPacket::TcpSize))
+    if (rx.size() >= 2 * DevPacket::TcpSize || (pending > 0 && rx.size() >= DevPacket::TcpSize)) {
         ++overlaps;
+        if (failOnOverlap && QTest::currentTestFunction())
+            QTest::qFail("the fake tester got a request while another was in flight", __FILE__, __LINE__);
+    }
     while (rx.size() >= DevPacket::TcpSize && client) {
         QByteArray frame(1, static_cast<char>(DevPacket::RequestStart));
         frame.append(rx.left(DevPacket::TcpSize));

@@ -54,6 +54,8 @@ public:
     QList<QByteArray> requests;
     QList<quint8> commands() const;
     int overlapCount() const { return overlaps; }
+    // A request that overlaps one in flight fails the running test at once.
+    bool failOnOverlap = true;
 
 signals:
     void clientConnected();

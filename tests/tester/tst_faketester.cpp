@@ -74,6 +74,7 @@ void tst_FakeTester::answersStatus()
 void tst_FakeTester::countsOverlappingRequests()
 {
     FakeTester t;
+    t.failOnOverlap = false; // this test overlaps on purpose
     QVERIFY(t.listen(QHostAddress("127.0.7.2"), 0));
     QTcpSocket s;
     s.connectToHost(t.address(), t.port());
