@@ -54,6 +54,8 @@ JitterForm::JitterForm(Dorvix* dev, QWidget* parent)
 {
     ui->setupUi(this);
     loadkit::setButtonIcons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
+    loadkit::fitColumn(ui->tRes, ColLabel);
+    loadkit::fitColumn(ui->tDist, ColLabel);
     settings[0] = &dev->testState.jitter[0];
     settings[1] = &dev->testState.jitter[1];
 
@@ -79,6 +81,7 @@ void JitterForm::retranslate()
     ui->headerWidget->retranslate();
     // retranslateUi puts the port-A wording back; keep the port on show.
     setPortWording(dev->process);
+    loadkit::fitColumn(ui->tRes, ColLabel);
 }
 
 void JitterForm::activate()
@@ -151,6 +154,7 @@ void JitterForm::sThreValueChenged(int threshold)
     QString top = QStringLiteral(">=%1").arg(threshold);
     padThreeDecimals(top);
     tableItem(ui->tDist, last, ColLabel)->setText(top);
+    loadkit::fitColumn(ui->tDist, ColLabel);
     static_assert(JitterBucketCount == Eighths + 1, "one bucket per eighth and one above");
 }
 

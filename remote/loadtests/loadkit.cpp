@@ -235,4 +235,22 @@ void fitColumn(QTableWidget* table, int column, const QString& widest)
         table->setColumnWidth(column, qMax(55, needed));
 }
 
+void fitColumn(QTableWidget* table, int column)
+{
+    QString widest;
+    int width = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* item = table->item(row, column);
+        if (!item)
+            continue;
+        const int w = table->fontMetrics().horizontalAdvance(item->text());
+        if (w > width) {
+            width = w;
+            widest = item->text();
+        }
+    }
+    if (width >= 0)
+        fitColumn(table, column, widest);
+}
+
 } // namespace loadkit

@@ -117,6 +117,8 @@ void setStartWording(const QObject* form, quint8 process, QAbstractButton* start
 // Widens a result column so that its widest text fits the font in use
 // (never below the 55 px the tables start with).
 void fitColumn(QTableWidget* table, int column, const QString& widest);
+// The same for the texts the column holds now (a column of row labels).
+void fitColumn(QTableWidget* table, int column);
 
 // Start, stop, apply and reset icons of a button strip.
 void setButtonIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort, QAbstractButton* stop,

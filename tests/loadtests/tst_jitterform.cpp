@@ -280,6 +280,10 @@ void tst_JitterForm::bucketLabels()
     b.form.res_rcv(0x0007);
     b.form.retranslate();
     QCOMPARE(column(b.child<QTableWidget>("tDist"), 0), labels);
+    // Every label can be read whole.
+    auto* dist = b.child<QTableWidget>("tDist");
+    for (const QString& label : labels)
+        QVERIFY2(dist->columnWidth(0) > dist->fontMetrics().horizontalAdvance(label), qPrintable(label));
 }
 
 void tst_JitterForm::estimate_data()

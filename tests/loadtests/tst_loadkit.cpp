@@ -422,6 +422,13 @@ void tst_LoadKit::fitColumn()
     table.setColumnWidth(0, 300);
     loadkit::fitColumn(&table, 0, QStringLiteral("0"));
     QCOMPARE(table.columnWidth(0), 300);
+
+    // A column of row labels grows to its longest label.
+    table.setColumnWidth(1, 55);
+    table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("8.750 - 10.000")));
+    table.setItem(1, 1, new QTableWidgetItem(QStringLiteral("All")));
+    loadkit::fitColumn(&table, 1);
+    QVERIFY(table.columnWidth(1) > table.fontMetrics().horizontalAdvance(QStringLiteral("8.750 - 10.000")));
 }
 
 QTEST_MAIN(tst_LoadKit)
