@@ -4,12 +4,16 @@
 // What the load-test form tests share: one form on a device model of its own
 // with a log of the TestIds it emits. Connect warnings: connectguard.h.
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
 #include <QtGlobal>
 
+#include "boxcloser.h"
 #include "connectguard.h"
 #include "dorvix.h"
 
@@ -62,6 +66,39 @@ struct Bench {
         dev.process = process;
         form.switch_proc(process);
     }
+
+    // Which of Start X->X, Start X->Y, Stop, Apply and Reset a status
+    // update leaves enabled for the given port states; Reset starts disabled
+    // and a status update never touches it.
+    QList<bool> enabledAfterStatus(int process, quint32 stateA, quint32 stateB, bool modelB)
+    {
+        child<QAbstractButton>("bReset")->setEnabled(false);
+        dev.process = quint8(process);
+        dev.portState[0] = stateA;
+        dev.portState[1] = stateB;
+        dev.modelB = modelB ? 1 : 0;
+        form.status_upd();
+        QList<bool> on;
+        for (const char* name : {"bStartXX", "bStartXY", "bStop", "bApply", "bReset"})
+            on << child<QAbstractButton>(name)->isEnabled();
+        return on;
+    }
+
+    // The port wording: the form's group title and both start buttons.
+    QStringList wording(const char* group)
+    {
+        return {child<QGroupBox>(group)->title(), child<QAbstractButton>("bStartXX")->text(),
+                child<QAbstractButton>("bStartXY")->text()};
+    }
 };
+
+// The boxes a refused start showed: none when `text` is empty, else exactly
+// one critical box titled "Error" with that text.
+inline bool refusalShown(const BoxCloser& closer, const QString& text)
+{
+    if (text.isEmpty())
+        return closer.texts.isEmpty();
+    return closer.titles == QStringList{QStringLiteral("Error")} && closer.texts == QStringList{text};
+}
 
 #endif // LOADBENCH_H

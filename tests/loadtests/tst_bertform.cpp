@@ -151,17 +151,8 @@ void tst_BertForm::enabling()
     QFETCH(bool, apply);
 
     BertBench b;
-    b.child<QPushButton>("bReset")->setEnabled(false);
-    b.dev.process = quint8(process);
-    b.dev.portState[0] = stateA;
-    b.dev.portState[1] = stateB;
-    b.dev.modelB = modelB ? 1 : 0;
-    b.form.status_upd();
-    QCOMPARE(b.child<QPushButton>("bStartXX")->isEnabled(), xx);
-    QCOMPARE(b.child<QPushButton>("bStartXY")->isEnabled(), xy);
-    QCOMPARE(b.child<QPushButton>("bStop")->isEnabled(), stop);
-    QCOMPARE(b.child<QPushButton>("bApply")->isEnabled(), apply);
-    QVERIFY(!b.child<QPushButton>("bReset")->isEnabled()); // left alone
+    QCOMPARE(b.enabledAfterStatus(process, stateA, stateB, modelB),
+             (QList<bool>{xx, xy, stop, apply, false}));
 }
 
 void tst_BertForm::offsetLimit_data()
@@ -452,9 +443,7 @@ void tst_BertForm::processSwitch()
     b.child<QSpinBox>("sRate")->setValue(55);
 
     b.switchProcess(1);
-    QCOMPARE(b.child<QGroupBox>("gBert")->title(), QStringLiteral("BERT (Port B)"));
-    QCOMPARE(b.child<QPushButton>("bStartXX")->text(), QStringLiteral("Start B->B"));
-    QCOMPARE(b.child<QPushButton>("bStartXY")->text(), QStringLiteral("Start B->A"));
+    QCOMPARE(b.wording("gBert"), (QStringList{"BERT (Port B)", "Start B->B", "Start B->A"}));
     if (shown) {
         QCOMPARE(int(b.dev.testState.bert[0].rate), 55);
         QCOMPARE(b.ids, QStringList{"cfg 0008"});

@@ -137,17 +137,8 @@ void tst_JitterForm::enabling()
     QFETCH(bool, apply);
 
     JitterBench b;
-    b.child<QPushButton>("bReset")->setEnabled(false);
-    b.dev.process = quint8(process);
-    b.dev.portState[0] = stateA;
-    b.dev.portState[1] = stateB;
-    b.dev.modelB = modelB ? 1 : 0;
-    b.form.status_upd();
-    QCOMPARE(b.child<QPushButton>("bStartXY")->isEnabled(), xy);
-    QCOMPARE(b.child<QPushButton>("bStartXX")->isEnabled(), xx);
-    QCOMPARE(b.child<QPushButton>("bStop")->isEnabled(), stop);
-    QCOMPARE(b.child<QPushButton>("bApply")->isEnabled(), apply);
-    QVERIFY(!b.child<QPushButton>("bReset")->isEnabled()); // left alone
+    QCOMPARE(b.enabledAfterStatus(process, stateA, stateB, modelB),
+             (QList<bool>{xx, xy, stop, apply, false}));
 }
 
 // Units, rate, length, duration and threshold travel both ways; a bad
@@ -371,12 +362,7 @@ void tst_JitterForm::autoIpRefusal()
 
     b.child<QPushButton>("bStartXX")->click();
     QCOMPARE(b.ids, ids);
-    if (box.isEmpty()) {
-        QVERIFY(closer.texts.isEmpty());
-    } else {
-        QCOMPARE(closer.titles, QStringList{"Error"});
-        QCOMPARE(closer.texts, QStringList{box});
-    }
+    QVERIFY2(refusalShown(closer, box), qPrintable(closer.texts.join('|')));
 }
 
 void tst_JitterForm::processSwitch_data()
@@ -401,9 +387,7 @@ void tst_JitterForm::processSwitch()
     b.child<QSpinBox>("sThre")->setValue(16);
 
     b.switchProcess(1);
-    QCOMPARE(b.child<QGroupBox>("gJitter")->title(), QStringLiteral("Jitter test (Port B)"));
-    QCOMPARE(b.child<QPushButton>("bStartXX")->text(), QStringLiteral("Start B->B"));
-    QCOMPARE(b.child<QPushButton>("bStartXY")->text(), QStringLiteral("Start B->A"));
+    QCOMPARE(b.wording("gJitter"), (QStringList{"Jitter test (Port B)", "Start B->B", "Start B->A"}));
     if (shown) {
         QCOMPARE(int(b.dev.testState.jitter[0].threshold), 16);
         QCOMPARE(b.ids, QStringList{"cfg 0007"});

@@ -145,17 +145,8 @@ void tst_MultiForm::enabling()
     QFETCH(bool, apply);
 
     MultiBench b;
-    b.child<QPushButton>("bReset")->setEnabled(false);
-    b.dev.process = quint8(process);
-    b.dev.portState[0] = stateA;
-    b.dev.portState[1] = stateB;
-    b.dev.modelB = modelB ? 1 : 0;
-    b.form.status_upd();
-    QCOMPARE(b.child<QPushButton>("bStartXX")->isEnabled(), xx);
-    QCOMPARE(b.child<QPushButton>("bStartXY")->isEnabled(), xy);
-    QCOMPARE(b.child<QPushButton>("bStop")->isEnabled(), stop);
-    QCOMPARE(b.child<QPushButton>("bApply")->isEnabled(), apply);
-    QVERIFY(!b.child<QPushButton>("bReset")->isEnabled()); // left alone
+    QCOMPARE(b.enabledAfterStatus(process, stateA, stateB, modelB),
+             (QList<bool>{xx, xy, stop, apply, false}));
 }
 
 void tst_MultiForm::streamSwitch_data()
@@ -487,12 +478,7 @@ void tst_MultiForm::autoIpRefusal()
 
     b.child<QPushButton>("bStartXX")->click();
     QCOMPARE(b.ids, ids);
-    if (box.isEmpty()) {
-        QVERIFY(closer.texts.isEmpty());
-    } else {
-        QCOMPARE(closer.titles, QStringList{"Error"});
-        QCOMPARE(closer.texts, QStringList{box});
-    }
+    QVERIFY2(refusalShown(closer, box), qPrintable(closer.texts.join('|')));
     // The two-port start never asks.
     b.ids.clear();
     b.child<QPushButton>("bStartXY")->click();
@@ -523,9 +509,7 @@ void tst_MultiForm::processSwitch()
     b.child<QSpinBox>("sLen")->setValue(555);
 
     b.switchProcess(1);
-    QCOMPARE(b.child<QGroupBox>("gMulti")->title(), QStringLiteral("Multistream test (Port B)"));
-    QCOMPARE(b.child<QPushButton>("bStartXX")->text(), QStringLiteral("Start B->B"));
-    QCOMPARE(b.child<QPushButton>("bStartXY")->text(), QStringLiteral("Start B->A"));
+    QCOMPARE(b.wording("gMulti"), (QStringList{"Multistream test (Port B)", "Start B->B", "Start B->A"}));
     if (shown) {
         QCOMPARE(int(b.dev.testState.multi[0].streams[0].packetLength), 555);
         QCOMPARE(b.ids, QStringList{"cfg 000b"});

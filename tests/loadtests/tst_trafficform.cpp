@@ -135,16 +135,8 @@ void tst_TrafficForm::enabling()
     QFETCH(bool, apply);
 
     TrafficBench b;
-    b.child<QPushButton>("bReset")->setEnabled(false);
-    b.dev.portState[0] = stateA;
-    b.dev.portState[1] = stateB;
-    b.dev.modelB = modelB ? 1 : 0;
-    b.form.status_upd();
-    QCOMPARE(b.child<QPushButton>("bStartXY")->isEnabled(), xy);
-    QCOMPARE(b.child<QPushButton>("bStartXX")->isEnabled(), xx);
-    QCOMPARE(b.child<QPushButton>("bStop")->isEnabled(), stop);
-    QCOMPARE(b.child<QPushButton>("bApply")->isEnabled(), apply);
-    QVERIFY(!b.child<QPushButton>("bReset")->isEnabled()); // left alone
+    QCOMPARE(b.enabledAfterStatus(0, stateA, stateB, modelB),
+             (QList<bool>{xx, xy, stop, apply, false}));
 }
 
 // Units, rate, packet length, duration and FLR travel both ways; a bad
@@ -385,12 +377,7 @@ void tst_TrafficForm::autoIpRefusal()
 
     b.child<QPushButton>("bStartXX")->click();
     QCOMPARE(b.ids, ids);
-    if (box.isEmpty()) {
-        QVERIFY(closer.texts.isEmpty());
-    } else {
-        QCOMPARE(closer.titles, QStringList{"Error"});
-        QCOMPARE(closer.texts, QStringList{box});
-    }
+    QVERIFY2(refusalShown(closer, box), qPrintable(closer.texts.join('|')));
 }
 
 void tst_TrafficForm::processSwitch_data()
@@ -416,9 +403,7 @@ void tst_TrafficForm::processSwitch()
     b.child<QSpinBox>("sRate")->setValue(55);
 
     b.switchProcess(1);
-    QCOMPARE(b.child<QGroupBox>("gTraf")->title(), QStringLiteral("Traffic test (Port B)"));
-    QCOMPARE(b.child<QPushButton>("bStartXX")->text(), QStringLiteral("Start B->B"));
-    QCOMPARE(b.child<QPushButton>("bStartXY")->text(), QStringLiteral("Start B->A"));
+    QCOMPARE(b.wording("gTraf"), (QStringList{"Traffic test (Port B)", "Start B->B", "Start B->A"}));
     if (shown) {
         QCOMPARE(int(b.dev.testState.traffic[0].rate), 55);
         QCOMPARE(b.ids, QStringList{"cfg 0005"});
