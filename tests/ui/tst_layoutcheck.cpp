@@ -1,0 +1,100 @@
+// The layout check finds what a user would see as broken, and stays quiet
+// on a window that Qt's layouts arrange.
+#include <QGridLayout>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "layoutcheck.h"
+
+class TestLayoutCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void faults_data();
+    void faults();
+    void laidOutWindowIsClean();
+};
+
+void TestLayoutCheck::faults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("cut label") << "label" << "text width";
+    QTest::newRow("cut button") << "button" << "text width";
+    QTest::newRow("cut check box") << "check" << "text width";
+    QTest::newRow("cut field") << "field" << "value width";
+    QTest::newRow("overlap") << "overlap" << "overlaps";
+    QTest::newRow("outside parent") << "outside" << "sticks out";
+    QTest::newRow("cut header") << "header" << "header \"Transmitted frames\"";
+    QTest::newRow("short label") << "low" << "text height";
+}
+
+void TestLayoutCheck::faults()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, expected);
+    QWidget window;
+    window.resize(600, 400);
+    if (fault == "label") {
+        auto l = new QLabel(QStringLiteral("Destination MAC address"), &window);
+        l->setGeometry(10, 10, 40, 30);
+    } else if (fault == "button") {
+        auto b = new QPushButton(QStringLiteral("Reset Statistics"), &window);
+        b->setGeometry(10, 10, 50, 30);
+    } else if (fault == "check") {
+        auto c = new QCheckBox(QStringLiteral("Select All Reports"), &window);
+        c->setGeometry(10, 10, 60, 30);
+    } else if (fault == "field") {
+        auto e = new QLineEdit(QStringLiteral("192.168.000.202"), &window);
+        e->setGeometry(10, 10, 50, 30);
+    } else if (fault == "overlap") {
+        new QLabel(QStringLiteral("A"), &window);
+        window.findChild<QLabel*>()->setGeometry(10, 10, 100, 30);
+        auto b = new QPushButton(QStringLiteral("B"), &window);
+        b->setGeometry(60, 20, 100, 30);
+    } else if (fault == "outside") {
+        auto l = new QLabel(QStringLiteral("x"), &window);
+        l->setGeometry(580, 10, 60, 30);
+    } else if (fault == "header") {
+        auto t = new QTableWidget(2, 2, &window);
+        t->setHorizontalHeaderLabels({ QStringLiteral("Transmitted frames"), QStringLiteral("Rx") });
+        t->setGeometry(10, 10, 300, 200);
+        t->horizontalHeader()->resizeSection(0, 40);
+    } else if (fault == "low") {
+        auto l = new QLabel(QStringLiteral("Duration"), &window);
+        l->setGeometry(10, 10, 200, 4);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList faults = layoutFaults(&window);
+    QVERIFY2(!faults.filter(expected).isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLayoutCheck::laidOutWindowIsClean()
+{
+    QWidget window;
+    auto grid = new QGridLayout(&window);
+    grid->addWidget(new QLabel(QStringLiteral("Destination MAC address")), 0, 0);
+    grid->addWidget(new QLineEdit(QStringLiteral("00:11:22:33:44:55")), 0, 1);
+    grid->addWidget(new QCheckBox(QStringLiteral("Select All Reports")), 1, 0);
+    grid->addWidget(new QPushButton(QStringLiteral("Reset Statistics")), 1, 1);
+    auto box = new QGroupBox(QStringLiteral("Port A"));
+    auto inner = new QGridLayout(box);
+    auto table = new QTableWidget(3, 2);
+    table->setHorizontalHeaderLabels({ QStringLiteral("Transmitted frames"), QStringLiteral("Rx") });
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    inner->addWidget(table);
+    grid->addWidget(box, 2, 0, 1, 2);
+    for (int points : { 8, 11, 14 }) {
+        QFont font = window.font();
+        font.setPointSize(points);
+        window.setFont(font);
+        window.show();
+        window.adjustSize();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = layoutFaults(&window);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(points) + QStringLiteral(" pt:\n") + faults.join('\n')));
+    }
+}
+
+QTEST_MAIN(TestLayoutCheck)
+#include "tst_layoutcheck.moc"
