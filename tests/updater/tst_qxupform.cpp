@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -49,6 +50,8 @@ private slots:
     void codesWithoutTextShowTheDefault();
     void fileNamesAreShownAsTheyAre();
     void cancelledDialogClearsThePath();
+    void textsFitAtEveryFontSize_data();
+    void textsFitAtEveryFontSize();
     void refreshKeepsNoSelection();
     void serialField_data();
     void serialField();
@@ -305,6 +308,61 @@ void TestQxupForm::cancelledDialogClearsThePath()
     QVERIFY(w<QLineEdit>("lROMpath")->text().isEmpty());
     QVERIFY(!w<QPushButton>("bUpdate")->isEnabled());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestQxupForm::textsFitAtEveryFontSize_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("russian");
+    for (int pt : {8, 11, 14}) {
+        QTest::addRow("%d pt, English", pt) << pt << false;
+        QTest::addRow("%d pt, Russian", pt) << pt << true;
+    }
+}
+
+// Every text shows whole and no two widgets of a group overlap, with the
+// developer groups shown, in both languages.
+void TestQxupForm::textsFitAtEveryFontSize()
+{
+    QFETCH(int, points);
+    QFETCH(bool, russian);
+    const QFont old = QApplication::font();
+    QFont f = old;
+    f.setPointSize(points);
+    QApplication::setFont(f);
+    form.reset(new MainForm);
+    form->devMode();
+    if (!russian)
+        form->bEngClicked();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QStringList problems;
+    for (QPushButton* b : form->findChildren<QPushButton*>()) {
+        if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) + 8 > b->width())
+            problems << b->objectName();
+    }
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+            problems << l->objectName();
+    }
+    for (QGroupBox* g : form->findChildren<QGroupBox*>()) {
+        if (g->fontMetrics().horizontalAdvance(g->title()) > g->width() - 10)
+            problems << g->objectName();
+        QList<QWidget*> kids;
+        for (QWidget* k : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (k->isVisible())
+                kids << k;
+        }
+        for (int i = 0; i < kids.size(); ++i) {
+            for (int j = i + 1; j < kids.size(); ++j) {
+                if (kids.at(i)->geometry().intersects(kids.at(j)->geometry()))
+                    problems << kids.at(i)->objectName() + "/" + kids.at(j)->objectName();
+            }
+        }
+    }
+    form.reset();
+    QApplication::setFont(old);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
 }
 
 void TestQxupForm::refreshKeepsNoSelection()
