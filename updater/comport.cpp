@@ -73,19 +73,7 @@ int ComPort::open(const QString& deviceName)
     if (!handle)
         return OpenError;
 
-    qx::LineState state;
-    qx::Timeouts timeouts;
-    timeouts.readTotalMs = times.readMs;
-    bool ok = qx::serialGetState(handle, &state) && qx::serialSetTimeouts(handle, timeouts);
-    if (ok) {
-        state.baud = LineBaud;
-        state.dataBits = 8;
-        state.parity = qx::Parity::None;
-        state.stopBits = 1;
-        state.flow = qx::FlowControl::None;
-        ok = qx::serialSetState(handle, state);
-    }
-    if (!ok) {
+    if (!qx::serialSetupLine(handle, LineBaud, times.readMs)) {
         dropHandle();
         return SetupError;
     }
