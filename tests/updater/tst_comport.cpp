@@ -27,6 +27,7 @@ private slots:
     void attemptCounts_data();
     void attemptCounts();
     void lateAnswerDoesNotShiftLaterOnes();
+    void failedExchangeKeepsNoOldAnswer();
     void requestFrames();
 
 private:
@@ -216,6 +217,27 @@ void TestComPort::lateAnswerDoesNotShiftLaterOnes()
     QCOMPARE(port->writeSerialNumber(77), 0);
     QCOMPARE(port->rxBuffer()[1], 254);
     QCOMPARE(port->answerValue(), 77u);
+}
+
+// An answer holding "ready" followed by an exchange that fails: nothing of
+// the old answer may pass for the failed one's.
+void TestComPort::failedExchangeKeepsNoOldAnswer()
+{
+    QCOMPARE(openFake(), 0);
+    fake->addFault(Fault::Ready, 1);
+    const QByteArray block(256, 'b');
+    port->buildPacket(reinterpret_cast<const unsigned char*>(block.constData()), 0, 1);
+    QCOMPARE(port->exchange(0), 0);
+    QVERIFY(port->answerText().contains("ready"));
+    fake->addFault(Fault::Drop, 1, 2);
+    QCOMPARE(port->exchange(1), 104);
+    QVERIFY(!port->answerText().contains("ready"));
+    QCOMPARE(port->answerValue(), 0u);
+    // A short answer keeps what came, but fails all the same.
+    fake->addFault(Fault::Short, 1, 1);
+    QCOMPARE(port->exchange(0), 104);
+    QCOMPARE(port->rxBuffer()[0], 0x24);
+    QCOMPARE(port->rxBuffer()[262], 0);
 }
 
 void TestComPort::requestFrames()
