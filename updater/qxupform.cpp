@@ -1,6 +1,7 @@
 #include "qxupform.h"
 #include "ui_qxupform.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -250,6 +251,16 @@ void MainForm::devMode()
     layout()->invalidate();
     layout()->activate();
     setFixedSize(sizeHint());
+}
+
+// Closed in the middle of an update, the window would vanish while the
+// update went on unseen, or end the program with the tester half written.
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    if (busy)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void MainForm::resetTitle()

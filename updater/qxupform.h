@@ -77,6 +77,9 @@ public slots:
     void bUpdateRPDClicked();
     void bUpdateFSClicked();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private slots:
     void bRefreshPortsClicked();
     void pathsChanged();

@@ -760,12 +760,14 @@ void TestQxupForm::controlsLockedWhileUpdating()
         w<QPushButton>("bUpdate")->click();
         form->bDisconnectClicked();
         form->bUpdateClicked();
+        form->close();
     });
     poke.start();
     w<QPushButton>("bUpdate")->click();
     poke.stop();
     QVERIFY(checks > 5);
     QVERIFY(locked);
+    QVERIFY(form->isVisible());
     QCOMPARE(fake->count(3), 1);
     QCOMPARE(fake->count(13), 1);
     QCOMPARE(form->statusCodes().mid(4), (QList<int>{13, 16, 18, 9, 19, 22, 10, 11, 5}));
