@@ -13,17 +13,18 @@
 // update files built from their parts.
 namespace qxuprig {
 
-// A pty answers at once: a 150 ms answer wait is ample and keeps the retry
-// tests short; a late answer comes after 250 ms, inside the next attempt.
+// A pty answers at once: a 200 ms answer wait is ample and keeps the retry
+// tests short; a late answer comes after 300 ms, in the middle of the next
+// attempt's wait.
 inline LinkTiming quickTiming()
 {
     LinkTiming t;
-    t.readMs = 150;
+    t.readMs = 200;
     t.cpuErasePauseMs = 5;
     t.eraseDeadlineMs = 400;
     return t;
 }
-constexpr int LateMs = 250;
+constexpr int LateMs = 300;
 
 // Bytes 0, 1, 2, ... with a seed, never two images alike.
 inline QByteArray pattern(int n, int seed)
