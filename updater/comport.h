@@ -13,7 +13,9 @@
 struct LinkTiming {
     std::uint32_t readMs = 1000;            // one attempt's answer wait
     std::uint32_t cpuErasePauseMs = 2000;   // after the CPU memory erase
-    std::uint32_t eraseDeadlineMs = 300000; // FPGA erase polling, all queries together
+    // FPGA erase polling, all queries together: well above the slowest bulk
+    // erase of a large configuration flash (a few minutes).
+    std::uint32_t eraseDeadlineMs = 600000;
 };
 
 // qxup's synchronous link to the tester over a serial line: whole 263-byte
