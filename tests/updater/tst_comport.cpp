@@ -15,6 +15,7 @@ private slots:
     void init();
     void cleanup();
 
+    void realLineWaitsByDefault();
     void openReadsStatus();
     void versionText_data();
     void versionText();
@@ -55,6 +56,16 @@ void TestComPort::cleanup()
 int TestComPort::openFake()
 {
     return port->open(fake->devicePath());
+}
+
+// Only the tests shorten the waits; a link as the program makes it has the
+// real line's.
+void TestComPort::realLineWaitsByDefault()
+{
+    const ComPort fresh;
+    QCOMPARE(fresh.timing().readMs, 1000u);
+    QCOMPARE(fresh.timing().cpuErasePauseMs, 2000u);
+    QVERIFY(fresh.timing().eraseDeadlineMs >= 300000u);
 }
 
 void TestComPort::openReadsStatus()
