@@ -332,6 +332,22 @@ bool serialSetTimeouts(SerialHandle port, const Timeouts& timeouts)
     return true;
 }
 
+bool serialSetupLine(SerialHandle port, std::uint32_t baud, std::uint32_t readTotalMs)
+{
+    LineState state;
+    Timeouts timeouts;
+    timeouts.readTotalMs = readTotalMs;
+    timeouts.writeTotalMs = 0;
+    if (!serialGetState(port, &state) || !serialSetTimeouts(port, timeouts))
+        return false;
+    state.baud = baud;
+    state.dataBits = 8;
+    state.parity = Parity::None;
+    state.stopBits = 1;
+    state.flow = FlowControl::None;
+    return serialSetState(port, state);
+}
+
 bool serialPurge(SerialHandle port)
 {
     return port && tcflush(port->fd, TCIOFLUSH) == 0;

@@ -70,6 +70,10 @@ bool serialGetState(SerialHandle port, LineState* state);
 // port refuses the settings, the speed among them.
 bool serialSetState(SerialHandle port, const LineState& state);
 bool serialSetTimeouts(SerialHandle port, const Timeouts& timeouts);
+// The tester's line as both programs use it: the port's state read and set
+// to `baud`, 8 data bits, no parity, one stop bit, no flow control, raw;
+// reads wait up to readTotalMs, writes without limit. False when any step fails.
+bool serialSetupLine(SerialHandle port, std::uint32_t baud, std::uint32_t readTotalMs);
 // Drops everything queued for sending and everything received but not read.
 bool serialPurge(SerialHandle port);
 // Bytes received and not yet read; -1 on failure.

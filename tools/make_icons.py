@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws QXRemote's icons and pictures into remote/resources.
+"""Draws QXRemote's icons and pictures into remote/resources, and qxup's into updater.
 
 Builds the small Qt program tools/makeicons/makeicons.cpp with g++ and
 pkg-config (Qt5Gui) in a temporary folder and runs it headless. Run it after
@@ -25,6 +25,8 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
         env.setdefault('XDG_RUNTIME_DIR', tmp)
         subprocess.check_call([exe, out], env=env)
+        if len(sys.argv) <= 1:
+            subprocess.check_call([exe, os.path.join(ROOT, 'updater'), 'updater'], env=env)
     return 0
 
 

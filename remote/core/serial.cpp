@@ -106,20 +106,7 @@ void Serial::conn_port(QString name)
         return;
     }
 
-    qx::LineState state;
-    qx::Timeouts timeouts;
-    timeouts.readTotalMs = ReadTotalMs;
-    timeouts.writeTotalMs = 0;
-    bool ok = qx::serialGetState(port, &state) && qx::serialSetTimeouts(port, timeouts);
-    if (ok) {
-        state.baud = LineBaud;
-        state.dataBits = 8;
-        state.parity = qx::Parity::None;
-        state.stopBits = 1;
-        state.flow = qx::FlowControl::None;
-        ok = qx::serialSetState(port, state);
-    }
-    if (!ok) {
+    if (!qx::serialSetupLine(port, LineBaud, ReadTotalMs)) {
         qDebug() << "Serial: cannot configure" << path.c_str();
         qx::serialClose(port);
         return;

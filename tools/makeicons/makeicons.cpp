@@ -410,12 +410,48 @@ void box(QPainter& p, bool ticked)
     }
 }
 
+// qxup's pictures: 128 x 128, drawn on the 32-unit grid of the others.
+void updaterIcons()
+{
+    auto square = [](const QString& name, qreal top, const std::function<void(QPainter&)>& draw) {
+        save(name, 128, 128, [&](QPainter& p) {
+            p.translate(0, top);
+            p.scale(4, 4);
+            draw(p);
+        });
+    };
+    square("uk-icon.png", 20, ukFlag);
+    square("rus-icon.png", 20, ruFlag);
+    square("refresh-icon.png", 0, [](QPainter& p) {
+        p.setPen(pen(Blue, 3.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(6, 6, 20, 20), 100 * 16, 280 * 16);
+        arrowHead(p, QPointF(19.5, 7.5), 0, 9, 6, Blue);
+    });
+    // The program's icon: a memory chip with an upward arrow.
+    square("qxup-icon.png", 0, [](QPainter& p) {
+        p.setPen(pen(Grey, 1.2));
+        for (int i = 0; i < 4; ++i) {
+            p.drawLine(QPointF(2, 9 + 5 * i), QPointF(6, 9 + 5 * i));
+            p.drawLine(QPointF(26, 9 + 5 * i), QPointF(30, 9 + 5 * i));
+        }
+        p.setBrush(QColor(50, 55, 65));
+        p.drawRoundedRect(QRectF(6, 5, 20, 22), 2, 2);
+        arrow(p, QPointF(16, 24), QPointF(16, 8), 4, Green);
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("updater")) {
+        updaterIcons();
+        QTextStream(stdout) << written << " pictures written to " << outDir << '\n';
+        return 0;
+    }
 
     save("cable.png", 64, 32, cable);
     save("rfc2544.png", 64, 32, rfc2544);
