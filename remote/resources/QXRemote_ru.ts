@@ -1270,6 +1270,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+218"/>
+        <location line="+26"/>
         <source>BERT</source>
         <translation>BERT</translation>
     </message>
@@ -1280,6 +1282,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+22"/>
+        <location line="+25"/>
         <source>Traffic test</source>
         <translation>Тест трафика</translation>
     </message>
@@ -1300,6 +1304,10 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+139"/>
+        <location line="+12"/>
+        <location line="+22"/>
+        <location line="+8"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
@@ -1310,6 +1318,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+12"/>
+        <location line="+9"/>
         <source>Trace</source>
         <translation>Трассировка</translation>
     </message>
@@ -1319,6 +1329,10 @@ Folder: %3</source>
         <translation>Отчёт по измерению джиттера.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-177"/>
+        <location line="+24"/>
+        <location line="+9"/>
         <location line="+1"/>
         <source>Jitter</source>
         <translation>Джиттер</translation>
@@ -1340,6 +1354,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+14"/>
         <source>Multistream</source>
         <translation>Многопотоковый тест</translation>
     </message>
@@ -1360,6 +1375,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-262"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1407,12 +1423,16 @@ Folder: %3</source>
     <message>
         <location line="+167"/>
         <location filename="../reports/pdfpage.cpp" line="+10"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-62"/>
+        <location line="+431"/>
         <source>(Port A)</source>
         <translation>(Порт A)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../reports/pdfpage.cpp" line="+0"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-430"/>
+        <location line="+430"/>
         <source>(Port B)</source>
         <translation>(Порт B)</translation>
     </message>
@@ -1554,12 +1574,383 @@ Folder: %3</source>
         <translation>MAC назначения</translation>
     </message>
     <message>
+        <location filename="../reports/pdfsections_load.cpp" line="-395"/>
+        <source>bps</source>
+        <translation>бит/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mbps</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User</source>
+        <translation>Пользовательская</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Request</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Timeout</source>
+        <translation>Тайм-аут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interrupted</source>
+        <translation>Прерван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>timeout</source>
+        <translation>тайм-аут</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+195"/>
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <source>Coef</source>
+        <translation>Коэф</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tx frames</source>
+        <translation>Tx кадры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+191"/>
+        <source>Rx frames</source>
+        <translation>Rx кадры</translation>
+    </message>
+    <message>
+        <location line="-185"/>
+        <source>Tx bytes</source>
+        <translation>Tx байт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Loss frames</source>
+        <translation>Loss кадры</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+74"/>
+        <source>Elapsed time</source>
+        <translation>От начала</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>Estimate time</source>
+        <translation>До окончания</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <location line="+48"/>
+        <location line="+50"/>
+        <location line="+48"/>
+        <location line="+66"/>
+        <location line="+54"/>
+        <source>settings</source>
+        <translation>настройки</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <source>Pattern type</source>
+        <translation>Тип последовательности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User pattern</source>
+        <translation>Польз. последовательность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <location line="+48"/>
+        <location line="+60"/>
+        <location line="+50"/>
+        <source>Frame size</source>
+        <translation>Размер кадра</translation>
+    </message>
+    <message>
+        <location line="-209"/>
+        <location line="+48"/>
+        <location line="+49"/>
+        <location line="+60"/>
+        <source>Units</source>
+        <translation>Ед. измерения</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+48"/>
+        <location line="+49"/>
+        <location line="+60"/>
+        <source>Rate</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+50"/>
+        <location line="+48"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>Offset, bytes</source>
+        <translation>Отступ, байт</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+47"/>
+        <location line="+49"/>
+        <location line="+56"/>
+        <location line="+46"/>
+        <location line="+51"/>
+        <source>results</source>
+        <translation>результаты</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <source>Rx bits</source>
+        <translation>Rx бит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rx ebits</source>
+        <translation>Rx ош. бит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BER</source>
+        <translation>BER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>LSS</source>
+        <translation>LSS</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>LOS</source>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+50"/>
+        <location line="+58"/>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+109"/>
+        <source>Loading type</source>
+        <translation>Тип нагрузки</translation>
+    </message>
+    <message>
+        <location line="-109"/>
+        <location line="+109"/>
+        <source>Constant</source>
+        <translation>Постоянный</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Threshold FLR</source>
+        <translation>Порог FLR</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+3"/>
+        <source>runt</source>
+        <translation>runt</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+2"/>
+        <source>jabber</source>
+        <translation>jabber</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In order</source>
+        <translation>По порядку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not in order</source>
+        <translation>Не по порядку</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>distribution</source>
+        <translation>распределение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+94"/>
+        <location line="+50"/>
+        <source>ms</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <location line="-144"/>
+        <source> % </source>
+        <translation> % </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+34"/>
+        <source>Stream #</source>
+        <translation>Поток №</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Active</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Multistream test</source>
+        <translation>Многопотоковый тест</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+78"/>
+        <source>Latency</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+54"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+2"/>
         <source>IP destination</source>
         <translation>IP назначения</translation>
     </message>
     <message>
+        <location line="-52"/>
+        <location line="+54"/>
+        <source>Pause, ms</source>
+        <translation>Пауза, мс</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>b</source>
+        <translation>б</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Lat</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>statistics</source>
+        <translation>статистика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recieved</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lost</source>
+        <translation>Потеряно</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>latency, ms </source>
+        <translation>задержка, мс </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Packet size, b</source>
+        <translation>Размер пакета, б</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>ToS/Precedence</source>
         <translation>ToS/Приоритет</translation>
     </message>
@@ -1684,12 +2075,14 @@ Folder: %3</source>
         <translation>Количество</translation>
     </message>
     <message>
+        <location filename="../reports/pdfsections_load.cpp" line="-192"/>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+5"/>
         <source>Runts</source>
         <translation>Короткие кадры</translation>
     </message>
