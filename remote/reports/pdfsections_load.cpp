@@ -34,12 +34,16 @@ int portIndex(int port)
     return port == 0 ? 0 : 1;
 }
 
+QString portWord(int port)
+{
+    return port == 0 ? trPdf(QT_TRANSLATE_NOOP("PDFCreator", "(Port A)"))
+                     : trPdf(QT_TRANSLATE_NOOP("PDFCreator", "(Port B)"));
+}
+
 // "BERT settings (Port A)": each word translated on its own.
 QString sectionTitle(const QString& test, const QString& part, int port)
 {
-    const QString portWord = port == 0 ? trPdf(QT_TRANSLATE_NOOP("PDFCreator", "(Port A)"))
-                                       : trPdf(QT_TRANSLATE_NOOP("PDFCreator", "(Port B)"));
-    return test + QLatin1Char(' ') + part + QLatin1Char(' ') + portWord;
+    return test + QLatin1Char(' ') + part + QLatin1Char(' ') + portWord(port);
 }
 
 QString number(quint64 value)
@@ -335,7 +339,9 @@ void PDFCreator::printJitterResults(int x, int* y, QPainter* painter, int port)
     const quint64 all = r.all;
     const quint64 inOrder = r.inOrder;
     const quint64 outOfOrder = lostFrames(all, inOrder);
-    auto share = [all](quint64 count) { return all == 0 ? QString() : percent(double(count) * 100.0 / double(all)); };
+    auto share = [all](quint64 count) {
+        return all == 0 ? QString() : percent(double(count) * 100.0 / double(all));
+    };
 
     drawTitleRow(x, y, painter, sectionTitle(tr("Jitter"), tr("results"), port), 7, titleCyan);
     for (const auto& row : timeRows(s.duration))
@@ -408,8 +414,10 @@ void PDFCreator::printMultiResults(int x, int* y, QPainter* painter, int port)
         columns.titleDrawn(y);
 
         // A product past 64 bits has no true count to print.
+        const quint64 txFrames = stream.txFrames;
+        const quint64 frameSize = s.streams[k].packetLength;
         quint64 bytes = 0;
-        const bool fits = !__builtin_mul_overflow(quint64(stream.txFrames), quint64(s.streams[k].packetLength), &bytes);
+        const bool fits = !__builtin_mul_overflow(txFrames, frameSize, &bytes);
         TableRows rows = frameCountRows(stream.load, stream.txFrames, stream.rxFrames);
         rows << txBytesRow(fits ? number(bytes) : QStringLiteral("---"))
              << lossRow(stream.txFrames, stream.rxFrames)
@@ -442,8 +450,8 @@ void PDFCreator::printPingResults(int x, int* y, QPainter* painter, int port)
     drawTitleRow(x, y, painter, sectionTitle(tr("Ping"), tr("results"), port), 8, titleCyan);
     drawRow4(x, y, painter, QStringLiteral("#"), tr("Status"), tr("Frame") + QLatin1Char(',') + tr("b"),
              tr("Lat") + QLatin1Char(',') + tr("ms"));
-    // The tester keeps its six rows in a ring; they print by sequence number,
-    // equal numbers in stored order, empty rows (number 0) not at all.
+    // The six rows print by sequence number, equal numbers in stored order,
+    // empty rows (number 0) not at all.
     int order[PingEntryCount];
     for (int i = 0; i < PingEntryCount; ++i)
         order[i] = i;
@@ -468,8 +476,8 @@ void PDFCreator::printPingResults(int x, int* y, QPainter* painter, int port)
     *y += RowHeight;
 
     const qint32 minimum = stats.min;
-    const QString portWord = port == 0 ? tr("(Port A)") : tr("(Port B)");
-    drawTitleRow(x, y, painter, tr("Ping") + QLatin1Char(' ') + tr("latency, ms ") + portWord, 4, titleCyan);
+    // The translated "latency, ms " ends in its own blank.
+    drawTitleRow(x, y, painter, tr("Ping") + QLatin1Char(' ') + tr("latency, ms ") + portWord(port), 4, titleCyan);
     drawTextRow(x, y, painter, tr("Average"), general(double(stats.average)));
     drawTextRow(x, y, painter, tr("Minimum"), minimum == -1 ? QStringLiteral("0") : number(quint32(minimum)));
     drawTextRow(x, y, painter, tr("Maximum"), number(quint32(stats.max)));

@@ -1270,7 +1270,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../reports/pdfsections_load.cpp" line="+218"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+222"/>
         <location line="+26"/>
         <source>BERT</source>
         <translation>BERT</translation>
@@ -1304,7 +1304,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../reports/pdfsections_load.cpp" line="+139"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+143"/>
         <location line="+12"/>
         <location line="+22"/>
         <location line="+8"/>
@@ -1330,8 +1330,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../reports/pdfsections_load.cpp" line="-177"/>
-        <location line="+24"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-181"/>
+        <location line="+26"/>
         <location line="+9"/>
         <location line="+1"/>
         <source>Jitter</source>
@@ -1375,7 +1375,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../reports/pdfsections_load.cpp" line="-262"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-264"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1423,16 +1423,14 @@ Folder: %3</source>
     <message>
         <location line="+167"/>
         <location filename="../reports/pdfpage.cpp" line="+10"/>
-        <location filename="../reports/pdfsections_load.cpp" line="-62"/>
-        <location line="+431"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-67"/>
         <source>(Port A)</source>
         <translation>(Порт A)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../reports/pdfpage.cpp" line="+0"/>
-        <location filename="../reports/pdfsections_load.cpp" line="-430"/>
-        <location line="+430"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <source>(Port B)</source>
         <translation>(Порт B)</translation>
     </message>
@@ -1574,7 +1572,7 @@ Folder: %3</source>
         <translation>MAC назначения</translation>
     </message>
     <message>
-        <location filename="../reports/pdfsections_load.cpp" line="-395"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+40"/>
         <source>bps</source>
         <translation>бит/с</translation>
     </message>
@@ -1620,12 +1618,12 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+195"/>
+        <location line="+197"/>
         <source>Count</source>
         <translation>Кол-во</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-196"/>
         <source>Coef</source>
         <translation>Коэф</translation>
     </message>
@@ -1641,12 +1639,12 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+191"/>
+        <location line="+193"/>
         <source>Rx frames</source>
         <translation>Rx кадры</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-187"/>
         <source>Tx bytes</source>
         <translation>Tx байт</translation>
     </message>
@@ -1671,14 +1669,14 @@ Folder: %3</source>
         <location line="-29"/>
         <location line="+48"/>
         <location line="+50"/>
-        <location line="+48"/>
-        <location line="+66"/>
+        <location line="+50"/>
+        <location line="+68"/>
         <location line="+54"/>
         <source>settings</source>
         <translation>настройки</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-268"/>
         <source>Pattern type</source>
         <translation>Тип последовательности</translation>
     </message>
@@ -1691,29 +1689,29 @@ Folder: %3</source>
         <location line="+1"/>
         <location line="+52"/>
         <location line="+48"/>
-        <location line="+60"/>
-        <location line="+50"/>
+        <location line="+62"/>
+        <location line="+52"/>
         <source>Frame size</source>
         <translation>Размер кадра</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-213"/>
         <location line="+48"/>
         <location line="+49"/>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>Units</source>
         <translation>Ед. измерения</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-158"/>
         <location line="+48"/>
         <location line="+49"/>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>Rate</source>
         <translation>Нагрузка</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-158"/>
         <location line="+50"/>
         <location line="+48"/>
         <source>Duration</source>
@@ -1727,15 +1725,15 @@ Folder: %3</source>
     <message>
         <location line="+18"/>
         <location line="+47"/>
-        <location line="+49"/>
+        <location line="+51"/>
         <location line="+56"/>
-        <location line="+46"/>
+        <location line="+48"/>
         <location line="+51"/>
         <source>results</source>
         <translation>результаты</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-249"/>
         <source>Rx bits</source>
         <translation>Rx бит</translation>
     </message>
@@ -1764,24 +1762,24 @@ Folder: %3</source>
     <message>
         <location line="+14"/>
         <location line="+50"/>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Advanced</source>
         <translation>Дополнительно</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-108"/>
+        <location line="+111"/>
         <source>Loading type</source>
         <translation>Тип нагрузки</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+109"/>
+        <location line="-111"/>
+        <location line="+111"/>
         <source>Constant</source>
         <translation>Постоянный</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-108"/>
         <source>Threshold FLR</source>
         <translation>Порог FLR</translation>
     </message>
@@ -1813,7 +1811,7 @@ Folder: %3</source>
         <translation>с</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
@@ -1834,13 +1832,13 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+50"/>
         <source>ms</source>
         <translation>мс</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-146"/>
         <source> % </source>
         <translation> % </translation>
     </message>
@@ -1861,7 +1859,7 @@ Folder: %3</source>
         <translation>Многопотоковый тест</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <location line="+78"/>
         <source>Latency</source>
         <translation>Задержка</translation>
@@ -2075,7 +2073,7 @@ Folder: %3</source>
         <translation>Количество</translation>
     </message>
     <message>
-        <location filename="../reports/pdfsections_load.cpp" line="-192"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-196"/>
         <location line="+1"/>
         <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>CRC</source>

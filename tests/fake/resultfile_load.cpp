@@ -189,7 +189,8 @@ void multistream(Writer& w)
         w.u16(e + 2, st.rate);
         w.u8(e + 4, st.units);
         w.u16(e + 6, st.length);
-        frameHeader(w, e + 8, {{10, 0, 1, quint8(st.k + 1)}, "00aabbccdd01", 0, 1, 0x28, 64, 0, 4000, quint16(4001 + st.k)});
+        frameHeader(w, e + 8,
+                    {{10, 0, 1, quint8(st.k + 1)}, "00aabbccdd01", 0, 1, 0x28, 64, 0, 4000, quint16(4001 + st.k)});
         const int r = MultiResults + 8 + 32 * st.k;
         w.u8(r + 0, st.load);
         w.u64(r + 8, st.tx);

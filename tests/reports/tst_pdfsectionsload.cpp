@@ -301,7 +301,8 @@ private slots:
         QVERIFY(qAbs((three.xMin - one.xMin) - 4100 * unit) < 1.0);
         // Stream #4 under Stream #1: its 8 rows and one empty row further down.
         QVERIFY(qAbs(four.xMin - one.xMin) < 0.5);
-        QVERIFY2(qAbs((four.yMin - one.yMin) - 9 * 200 * unit) < 1.0, qPrintable(QString::number(four.yMin - one.yMin)));
+        QVERIFY2(qAbs((four.yMin - one.yMin) - 9 * 200 * unit) < 1.0,
+                 qPrintable(QString::number(four.yMin - one.yMin)));
     }
 
     // Codes, counts and indices out of every range in the six reports' areas:
