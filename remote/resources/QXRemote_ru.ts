@@ -2020,7 +2020,7 @@ Folder: %3</source>
     <message>
         <location line="+4"/>
         <source>Broadcast</source>
-        <translation>Широковещательные</translation>
+        <translation>Широковещ.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2030,7 +2030,7 @@ Folder: %3</source>
     <message>
         <location line="+1"/>
         <source>Unicast</source>
-        <translation>Индивидуальные</translation>
+        <translation>Одноадресные</translation>
     </message>
     <message>
         <location line="+1"/>
