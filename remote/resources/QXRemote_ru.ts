@@ -248,9 +248,50 @@
 <context>
     <name>Dorvix</name>
     <message>
-        <location filename="../core/dorvix.cpp" line="+59"/>
+        <location filename="../core/dorvix.cpp" line="+63"/>
+        <source>No report was selected: nothing was written.</source>
+        <translation>Не выбран ни один отчёт: ничего не записано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No report was written: the result file holds %1 bytes, a complete one %2.
+Folder: %3</source>
+        <translation>Отчёты не созданы: в файле результатов %1 байт, в полном файле %2.
+Папка: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No report was written: the folder %1 could not be created.</source>
+        <translation>Отчёты не созданы: не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These reports could not be written: %1.
+Folder: %2</source>
+        <translation>Не удалось записать отчёты: %1.
+Папка: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written: %1.</source>
+        <translation>Записаны: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Report writing was stopped: %1 of %2 reports written.
+Folder: %3</source>
+        <translation>Создание отчётов прервано: записано %1 из %2.
+Папка: %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Result PDFs created.</source>
         <translation>Создание PDF отчетов завершено.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Folder: %1</source>
+        <translation>Папка: %1</translation>
     </message>
 </context>
 <context>
@@ -446,7 +487,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/jitterform.cpp" line="+237"/>
+        <location filename="../loadtests/jitterform.cpp" line="+241"/>
         <source>Jitter test (Port A)</source>
         <translation>Джиттер (Порт А)</translation>
     </message>
@@ -1213,12 +1254,128 @@
 <context>
     <name>PDFCreator</name>
     <message>
-        <location filename="../reports/pdfcreator.cpp" line="+25"/>
+        <location filename="../reports/pdfcreator.cpp" line="+23"/>
+        <source>Statistics report.</source>
+        <translation>Отчёт по статистике.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit Error Rate testing report.</source>
+        <translation>Отчёт по измерению коэффициента битовых ошибок.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+222"/>
+        <location line="+26"/>
+        <source>BERT</source>
+        <translation>BERT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trafic testing report.</source>
+        <translation>Отчёт по тестированию трафика.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+22"/>
+        <location line="+25"/>
+        <source>Traffic test</source>
+        <translation>Тест трафика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y1564 testing report.</source>
+        <translation>Отчёт по тестированию Y1564.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y1564 test</source>
+        <translation>Тест Y1564</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ping testing report.</source>
+        <translation>Отчёт по тесту Ping.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+143"/>
+        <location line="+12"/>
+        <location line="+22"/>
+        <location line="+8"/>
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trace testing report.</source>
+        <translation>Отчёт по трассировке маршрута.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+12"/>
+        <location line="+9"/>
+        <source>Trace</source>
+        <translation>Трассировка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jitter testing report.</source>
+        <translation>Отчёт по измерению джиттера.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-181"/>
+        <location line="+26"/>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>Jitter</source>
+        <translation>Джиттер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RFC 2544 testing report.</source>
+        <translation>Отчёт по тестированию RFC 2544.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RFC-2544</source>
+        <translation>RFC-2544</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multistream testing report.</source>
+        <translation>Отчёт по многопотоковому тесту.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+14"/>
+        <source>Multistream</source>
+        <translation>Многопотоковый тест</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTP testing report.</source>
+        <translation>Отчёт по тестированию PTP.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTP</source>
+        <translation>PTP</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Wait</source>
         <translation>Ожидание</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-264"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1239,6 +1396,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfpage.cpp" line="+233"/>
         <source>No Sync</source>
         <translation>Нет синхр.</translation>
     </message>
@@ -1261,6 +1419,675 @@
         <location line="+0"/>
         <source>RxTx</source>
         <translation>RxTx</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <location filename="../reports/pdfpage.cpp" line="+10"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-67"/>
+        <source>(Port A)</source>
+        <translation>(Порт A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../reports/pdfpage.cpp" line="+0"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
+        <source>(Port B)</source>
+        <translation>(Порт B)</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfpage.cpp" line="-39"/>
+        <source>Device information</source>
+        <translation>Информация об устройстве</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manufactured by</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CJSC</source>
+        <translation>ЗАО</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RP Enterprise Velmora</source>
+        <translation>НПП Вельмора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DORV-QXB</source>
+        <translation>DORV-QXB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DORV-QX</source>
+        <translation>DORV-QX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date &amp; time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Interface settings</source>
+        <translation>Настройки интерфейса</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link speed</source>
+        <translation>Скорость соединения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>VLAN counts</source>
+        <translation>Число меток VLAN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TPID</source>
+        <translation>TPID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PCP</source>
+        <translation>PCP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>MPLS counts</source>
+        <translation>Число меток MPLS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>QoS</source>
+        <translation>QoS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfsections_stat.cpp" line="+56"/>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>Header level</source>
+        <translation>Заголовок уровень</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>ARP enable</source>
+        <translation>ARP включен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC destination</source>
+        <translation>MAC назначения</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfsections_load.cpp" line="+40"/>
+        <source>bps</source>
+        <translation>бит/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mbps</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User</source>
+        <translation>Пользовательская</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Request</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Timeout</source>
+        <translation>Тайм-аут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interrupted</source>
+        <translation>Прерван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>timeout</source>
+        <translation>тайм-аут</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+197"/>
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <location line="-196"/>
+        <source>Coef</source>
+        <translation>Коэф</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tx frames</source>
+        <translation>Tx кадры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+193"/>
+        <source>Rx frames</source>
+        <translation>Rx кадры</translation>
+    </message>
+    <message>
+        <location line="-187"/>
+        <source>Tx bytes</source>
+        <translation>Tx байт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Loss frames</source>
+        <translation>Loss кадры</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+74"/>
+        <source>Elapsed time</source>
+        <translation>От начала</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>Estimate time</source>
+        <translation>До окончания</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <location line="+48"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+68"/>
+        <location line="+54"/>
+        <source>settings</source>
+        <translation>настройки</translation>
+    </message>
+    <message>
+        <location line="-268"/>
+        <source>Pattern type</source>
+        <translation>Тип последовательности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User pattern</source>
+        <translation>Польз. последовательность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <location line="+48"/>
+        <location line="+62"/>
+        <location line="+52"/>
+        <source>Frame size</source>
+        <translation>Размер кадра</translation>
+    </message>
+    <message>
+        <location line="-213"/>
+        <location line="+48"/>
+        <location line="+49"/>
+        <location line="+62"/>
+        <source>Units</source>
+        <translation>Ед. измерения</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+48"/>
+        <location line="+49"/>
+        <location line="+62"/>
+        <source>Rate</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+50"/>
+        <location line="+48"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>Offset, bytes</source>
+        <translation>Отступ, байт</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+47"/>
+        <location line="+51"/>
+        <location line="+56"/>
+        <location line="+48"/>
+        <location line="+51"/>
+        <source>results</source>
+        <translation>результаты</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <source>Rx bits</source>
+        <translation>Rx бит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rx ebits</source>
+        <translation>Rx ош. бит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BER</source>
+        <translation>BER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>LSS</source>
+        <translation>LSS</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>LOS</source>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+50"/>
+        <location line="+60"/>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="-108"/>
+        <location line="+111"/>
+        <source>Loading type</source>
+        <translation>Тип нагрузки</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <location line="+111"/>
+        <source>Constant</source>
+        <translation>Постоянный</translation>
+    </message>
+    <message>
+        <location line="-108"/>
+        <source>Threshold FLR</source>
+        <translation>Порог FLR</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+3"/>
+        <source>runt</source>
+        <translation>runt</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+2"/>
+        <source>jabber</source>
+        <translation>jabber</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In order</source>
+        <translation>По порядку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not in order</source>
+        <translation>Не по порядку</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>distribution</source>
+        <translation>распределение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+96"/>
+        <location line="+50"/>
+        <source>ms</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <location line="-146"/>
+        <source> % </source>
+        <translation> % </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+34"/>
+        <source>Stream #</source>
+        <translation>Поток №</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Active</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Multistream test</source>
+        <translation>Многопотоковый тест</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+78"/>
+        <source>Latency</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+54"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+2"/>
+        <source>IP destination</source>
+        <translation>IP назначения</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+54"/>
+        <source>Pause, ms</source>
+        <translation>Пауза, мс</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>b</source>
+        <translation>б</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lat</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>statistics</source>
+        <translation>статистика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recieved</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lost</source>
+        <translation>Потеряно</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>latency, ms </source>
+        <translation>задержка, мс </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Packet size, b</source>
+        <translation>Размер пакета, б</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
+        <source>ToS/Precedence</source>
+        <translation>ToS/Приоритет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tos</source>
+        <translation>ToS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Precedence</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DSCP</source>
+        <translation>DSCP</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>UDP source</source>
+        <translation>UDP порт источника</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP destination</source>
+        <translation>UDP порт назначения</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Port A</source>
+        <translation>Порт A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port B</source>
+        <translation>Порт B</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Common data</source>
+        <translation>Общие данные</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quant. frames</source>
+        <translation>Кол-во кадров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quant. bytes</source>
+        <translation>Кол-во байт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Frame types</source>
+        <translation>Типы кадров</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Broadcast</source>
+        <translation>Широковещ.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multicast</source>
+        <translation>Групповые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unicast</source>
+        <translation>Одноадресные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Sleep </source>
+        <translation> Пауза </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Layer 1</source>
+        <translation>Уровень 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layer 2</source>
+        <translation>Уровень 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layer 3</source>
+        <translation>Уровень 3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Frame size.</source>
+        <translation>Размер кадров.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Frame errors.</source>
+        <translation>Ошибки кадров.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfsections_load.cpp" line="-196"/>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfsections_stat.cpp" line="+5"/>
+        <source>Runts</source>
+        <translation>Короткие кадры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jabber</source>
+        <translation>Jabber</translation>
     </message>
 </context>
 <context>
