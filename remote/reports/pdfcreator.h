@@ -129,6 +129,8 @@ private:
     // One bordered cell with its text; the fill is painted by the caller.
     static void drawCell(QPainter* painter, int left, int top, int width, int height,
                          const QString& text);
+    // Draws text at (x, baseline), smaller when it is wider than room.
+    static void drawFittedText(QPainter* painter, int x, int baseline, int room, const QString& text);
 
     // --- Header
     void printHeader(int x, int* y, QPainter* painter, const QString& title);

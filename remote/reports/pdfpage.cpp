@@ -3,6 +3,7 @@
 #include "pdfcreator.h"
 
 #include <QPagedPaintDevice>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "formathelpers.h"
@@ -49,11 +50,29 @@ bool PDFCreator::breakPageIfNeeded(QPainter* painter, int* y, int needed)
 
 // --- Row painters ----------------------------------------------------------
 
+void PDFCreator::drawFittedText(QPainter* painter, int x, int baseline, int room, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // A text wider than its cell would run over the next cell's text and
+    // both would be unreadable; such a text is drawn smaller instead.
+    const QFont font = painter->font();
+    const int advance = QFontMetrics(font, painter->device()).horizontalAdvance(text);
+    if (room <= 0 || advance <= room) {
+        painter->drawText(x, baseline, text);
+        return;
+    }
+    QFont smaller = font;
+    smaller.setPointSizeF(qMax(4.0, font.pointSizeF() * room / advance));
+    painter->setFont(smaller);
+    painter->drawText(x, baseline, text);
+    painter->setFont(font);
+}
+
 void PDFCreator::drawCell(QPainter* painter, int left, int top, int width, int height, const QString& text)
 {
     painter->drawRect(QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1)));
-    if (!text.isEmpty())
-        painter->drawText(left + 30, top + 170, text);
+    drawFittedText(painter, left + 30, top + 170, width - 45, text);
 }
 
 void PDFCreator::drawTitleRow(int x, int* y, QPainter* painter, const QString& text, int rowsAhead,
@@ -152,10 +171,10 @@ void PDFCreator::drawRowWidths2(int x, int* y, QPainter* painter, const QStringL
         painter->drawRect(QRect(QPoint(left, *y), QPoint(left + c - 1, *y + height - 1)));
         const QStringList parts = texts.at(i).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
         if (parts.size() == 2) {
-            painter->drawText(left + 30, *y + 150, parts.at(0));
-            painter->drawText(left + 30, *y + 300, parts.at(1));
+            drawFittedText(painter, left + 30, *y + 150, c - 45, parts.at(0));
+            drawFittedText(painter, left + 30, *y + 300, c - 45, parts.at(1));
         } else {
-            painter->drawText(left + c / 3, *y + 270, texts.at(i));
+            drawFittedText(painter, left + c / 3, *y + 270, c - c / 3 - 15, texts.at(i));
         }
         left += c;
     }

@@ -131,8 +131,11 @@ void PDFCreator::printStatistics(int x, int* y, QPainter* painter)
         const int rx = port == 0 ? RxA : RxB;
         drawTextRow(x, y, painter, portWords[port], tr("Quantity"));
         drawTextRow(x, y, painter, tr("CRC"), number(c(rx, PcCrcErrors)));
-        // Unsigned sum: wraps at 2^64 as the counters' own arithmetic does.
-        drawTextRow(x, y, painter, tr("Runts"), number(c(rx, PcSizeFirst) + c(rx, PcCrcErrors)));
+        // A sum past 2^64 stays at the largest count rather than wrapping to a small one.
+        const quint64 small = c(rx, PcSizeFirst);
+        const quint64 crc = c(rx, PcCrcErrors);
+        const quint64 runts = small > ~quint64(0) - crc ? ~quint64(0) : small + crc;
+        drawTextRow(x, y, painter, tr("Runts"), number(runts));
         drawTextRow(x, y, painter, tr("Jabber"), number(c(rx, PcJabber)));
     }
     tableWidth = keptWidth;
