@@ -82,6 +82,10 @@ public:
     PDFCreator reportWriter;
     QTimer statusTimer;
 
+    // What the box after a report job says; success only when at least one
+    // report was written and none failed.
+    static QString reportOutcomeText(const ReportOutcome& outcome, bool* success = nullptr);
+
 signals:
     void upd_status();
     void upd_res();
@@ -89,6 +93,9 @@ signals:
 private slots:
     void tUpdStatustmout();
     void pdf_finished();
+
+private:
+    quint32 toldReportJob = 0; // the last job whose end the user was told
 };
 
 #endif // DORVIX_H
