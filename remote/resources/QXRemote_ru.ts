@@ -1260,6 +1260,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+644"/>
         <source>Statistics</source>
         <translation>Статистика</translation>
     </message>
@@ -1330,6 +1331,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-438"/>
+        <location line="+7"/>
         <source>RFC-2544</source>
         <translation>RFC-2544</translation>
     </message>
@@ -1350,6 +1353,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+377"/>
+        <location line="+30"/>
         <source>PTP</source>
         <translation>PTP</translation>
     </message>
@@ -1407,12 +1412,14 @@ Folder: %3</source>
     <message>
         <location line="+167"/>
         <location filename="../reports/pdfpage.cpp" line="+10"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-551"/>
         <source>(Port A)</source>
         <translation>(Порт A)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../reports/pdfpage.cpp" line="+0"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+0"/>
         <source>(Port B)</source>
         <translation>(Порт B)</translation>
     </message>
@@ -1634,27 +1641,736 @@ Folder: %3</source>
         <translation>Широковещательные</translation>
     </message>
     <message>
+        <location filename="../reports/pdfsections_bench.cpp" line="+21"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Duration </source>
+        <translation>Длительность </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+315"/>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <location line="-309"/>
+        <source>Fail</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+50"/>
+        <location line="+364"/>
+        <source>Pass</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <location line="-408"/>
+        <location line="+11"/>
+        <source>State</source>
+        <translation>Сост.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+438"/>
+        <source>IR</source>
+        <translation>IR</translation>
+    </message>
+    <message>
+        <location line="-438"/>
+        <location line="+430"/>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <location line="-428"/>
+        <location line="+11"/>
+        <source>Overall</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <source>Stat</source>
+        <translation>Стат.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Avr</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+427"/>
+        <source>FLR</source>
+        <translation>FLR</translation>
+    </message>
+    <message>
+        <location line="-420"/>
+        <location line="+429"/>
+        <source>FTD</source>
+        <translation>FTD</translation>
+    </message>
+    <message>
+        <location line="-429"/>
+        <location line="+431"/>
+        <source>FDV</source>
+        <translation>FDV</translation>
+    </message>
+    <message>
+        <location line="-386"/>
+        <location line="+46"/>
+        <location line="+75"/>
+        <location line="+36"/>
+        <location line="+27"/>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+122"/>
+        <source>ms</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <location line="+123"/>
+        <source>us</source>
+        <translation>мкс</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <location line="+109"/>
+        <source>ns</source>
+        <translation>нс</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Frame size</source>
+        <translation>Размер кадра</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>header</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+376"/>
+        <source>settings</source>
+        <translation>настройки</translation>
+    </message>
+    <message>
+        <location line="-370"/>
+        <source>Advansed</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learning int, ms</source>
+        <translation>Инт. обучения, мс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait interval, ms</source>
+        <translation>Инт. ожидания, мс</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+38"/>
+        <source>Throughput</source>
+        <translation>Пропускная способность</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Rate max</source>
+        <translation>Скорость макс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate min</source>
+        <translation>Скорость мин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+138"/>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+51"/>
+        <location line="+55"/>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="-103"/>
+        <location line="+50"/>
+        <location line="+56"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+50"/>
+        <location line="+56"/>
+        <source>Frame, b</source>
+        <translation>Кадр, б</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+50"/>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Thr L1</source>
+        <translation>Проп. L1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thr L2</source>
+        <translation>Проп. L2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mbps</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>bps</source>
+        <translation>бит/с</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+10"/>
+        <location line="+35"/>
+        <source>Latency</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <location line="+57"/>
+        <source>Iteration </source>
+        <translation>Итерации </translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Interval, s</source>
+        <translation>Интервал, с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User loading</source>
+        <translation>Своя нагрузка</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+22"/>
+        <source>Back to back</source>
+        <translation>Пачки кадров</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Minimal time, s</source>
+        <translation>Мин. время, с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximal time, s</source>
+        <translation>Макс. время, с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Max T</source>
+        <translation>Макс. T</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+11"/>
+        <source>Frameloss</source>
+        <translation>Потери кадров</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Loading step</source>
+        <translation>Шаг нагрузки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Starting load</source>
+        <translation>Начальная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ending load</source>
+        <translation>Конечная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>frame</source>
+        <translation>кадр</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b</source>
+        <translation>б</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source> ns</source>
+        <translation> нс</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> us</source>
+        <translation> мкс</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source> % </source>
+        <translation> % </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Mbps </source>
+        <translation> Мбит/с </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Kbps </source>
+        <translation> Кбит/с </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Bps </source>
+        <translation> бит/с </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Settings. (Port B)</source>
+        <translation>Настройки. (Порт B)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Settings. (Port A)</source>
+        <translation>Настройки. (Порт A)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duplex</source>
+        <translation>Дуплекс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learning Int.</source>
+        <translation>Интервал обуч.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait interval</source>
+        <translation>Интервал ожидания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+61"/>
+        <source>Configuration test</source>
+        <translation>Тест конфигурации</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Test step</source>
+        <translation>Шаг теста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step load</source>
+        <translation>Ступенчатая нагрузка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Policy</source>
+        <translation>Полисинг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance test</source>
+        <translation>Тест производительности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+116"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>Y.1564 settings. Stream </source>
+        <translation>Настройки Y.1564. Поток </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additionally</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Packet length, </source>
+        <translation>Длина пакета, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; % &gt;</source>
+        <translation>&lt; % &gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt; Mbps &gt;</source>
+        <translation>&lt; Мбит/с &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Kbps &gt;</source>
+        <translation>&lt; Кбит/с &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Bps &gt;</source>
+        <translation>&lt; бит/с &gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>CIR </source>
+        <translation>CIR </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EIR </source>
+        <translation>EIR </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt; KB &gt;</source>
+        <translation>&lt; КБ &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CBS </source>
+        <translation>CBS </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EBS </source>
+        <translation>EBS </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source> Port B.</source>
+        <translation> Порт B.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Port A.</source>
+        <translation> Порт A.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Stream </source>
+        <translation> Поток </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+4"/>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Performance test.</source>
+        <translation>Тест производительности.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>AVAIL</source>
+        <translation>Доступность</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AVAIL,%</source>
+        <translation>Доступность, %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Min.</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Avr.</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Max.</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>External adjustment clock</source>
+        <translation>Внешний опорный генератор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>Multicast</source>
         <translation>Групповые</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Auto detection domain</source>
+        <translation>Автоопределение домена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>IP PTP Master</source>
+        <translation>IP ведущего PTP</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Servers list</source>
+        <translation>Список серверов</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+18"/>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>BMCA</source>
+        <translation>BMCA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>results</source>
+        <translation>результаты</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Selected server</source>
+        <translation>Выбранный сервер</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Messages interval</source>
+        <translation>Интервал сообщений</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port number</source>
+        <translation>Номер порта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PTP version</source>
+        <translation>Версия PTP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock class</source>
+        <translation>Класс часов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock accuracy</source>
+        <translation>Точность часов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time provider</source>
+        <translation>Источник времени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Priority #1</source>
+        <translation>Приоритет №1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Priority #2</source>
+        <translation>Приоритет №2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rx frames</source>
+        <translation>Принято кадров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Announcement</source>
+        <translation>Анонсы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synchronization</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow up</source>
+        <translation>Follow Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay response</source>
+        <translation>Ответы на запрос задержки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tx frames</source>
+        <translation>Передано кадров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay request</source>
+        <translation>Запросы задержки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Measuring</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tms</source>
+        <translation>Tms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tsm</source>
+        <translation>Tsm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T average</source>
+        <translation>T среднее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrepancy</source>
+        <translation>Расхождение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synchronization PDV</source>
+        <translation>PDV синхронизации</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>Unicast</source>
         <translation>Индивидуальные</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source> Sleep </source>
         <translation> Пауза </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-120"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+4"/>
         <source>Speed</source>
         <translation>Скорость</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+4"/>
         <source>Layer 1</source>
         <translation>Уровень 1</translation>
     </message>
@@ -1679,12 +2395,13 @@ Folder: %3</source>
         <translation>Ошибки кадров.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-125"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+3"/>
         <source>Quantity</source>
         <translation>Количество</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
