@@ -105,16 +105,23 @@ struct PDFCreator::BenchRows {
         return row;
     }
 
-    // Labels of the enabled frame sizes and the chart value of each.
+    // The chart of a result page: one bar per enabled frame size, labelled
+    // with the size. Ends the page's tables.
     template <typename ValueOf>
-    static void chartData(const RfcSettings& s, QStringList* labels, QList<double>* values, ValueOf valueOf)
+    static void closeWithChart(PDFCreator* w, int chartX, int* y, QPainter* painter, const QString& chartTitle,
+                               const RfcSettings& s, ValueOf valueOf)
     {
+        QStringList labels;
+        QList<double> values;
         for (int k = 0; k < RfcFrameSizeCount; ++k) {
             if (s.frames[k].enabled == 0)
                 continue;
-            *labels << number(s.frames[k].size);
-            *values << valueOf(k);
+            labels << number(s.frames[k].size);
+            values << valueOf(k);
         }
+        w->drawChart(chartX, y, painter, chartTitle, labels, values, ChartWidth, ChartHeight);
+        w->tableWidth = 5000;
+        *y += RowHeight;
     }
 
     static QString durationText(quint32 seconds)
@@ -264,13 +271,8 @@ void PDFCreator::printThroughput(int x, int* y, QPainter* painter, int port)
     }
     *y += RowHeight;
 
-    QStringList labels;
-    QList<double> values;
-    BenchRows::chartData(s, &labels, &values,
-                         [&](int k) { return measured(r.thr[k].status) ? double(r.thr[k].load) : 0.0; });
-    drawChart(x, y, painter, tr("Throughput") + QStringLiteral(", %"), labels, values, ChartWidth, ChartHeight);
-    tableWidth = 5000;
-    *y += RowHeight;
+    BenchRows::closeWithChart(this, x, y, painter, tr("Throughput") + QStringLiteral(", %"), s,
+                              [&](int k) { return measured(r.thr[k].status) ? double(r.thr[k].load) : 0.0; });
 }
 
 void PDFCreator::printLatency(int x, int* y, QPainter* painter, int port)
@@ -318,16 +320,11 @@ void PDFCreator::printLatency(int x, int* y, QPainter* painter, int port)
             divisor = 1000.0;
         }
     }
-    QStringList labels;
-    QList<double> values;
-    BenchRows::chartData(s, &labels, &values, [&](int k) {
-        return measured(r.lat[k].status) ? double(r.lat[k].latency) / divisor : 0.0;
-    });
     *y = resultsTop;
-    drawChart(x + tableWidth + ColumnGap, y, painter, tr("Latency") + QStringLiteral(", ") + tr(unit), labels,
-              values, ChartWidth, ChartHeight);
-    tableWidth = 5000;
-    *y += RowHeight;
+    BenchRows::closeWithChart(this, x + tableWidth + ColumnGap, y, painter,
+                              tr("Latency") + QStringLiteral(", ") + tr(unit), s, [&](int k) {
+                                  return measured(r.lat[k].status) ? double(r.lat[k].latency) / divisor : 0.0;
+                              });
 }
 
 void PDFCreator::printBackToBack(int x, int* y, QPainter* painter, int port)
@@ -353,15 +350,9 @@ void PDFCreator::printBackToBack(int x, int* y, QPainter* painter, int port)
         drawRow4(x, y, painter, cells.at(0), cells.at(1), cells.at(2), cells.at(3));
     }
 
-    QStringList labels;
-    QList<double> values;
-    BenchRows::chartData(s, &labels, &values,
-                         [&](int k) { return measured(r.btb[k].status) ? double(r.btb[k].maxT) : 0.0; });
     *y = resultsTop;
-    drawChart(x + tableWidth + ColumnGap, y, painter, tr("Back to back") + QLatin1Char(' ') + maxT, labels, values,
-              ChartWidth, ChartHeight);
-    tableWidth = 5000;
-    *y += RowHeight;
+    BenchRows::closeWithChart(this, x + tableWidth + ColumnGap, y, painter,
+                              tr("Back to back") + QLatin1Char(' ') + maxT, s, [&](int k) { return measured(r.btb[k].status) ? double(r.btb[k].maxT) : 0.0; });
 }
 
 void PDFCreator::printFrameLoss(int x, int* y, QPainter* painter, int port)
