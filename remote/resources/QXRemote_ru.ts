@@ -2310,7 +2310,7 @@ Folder: %3</source>
     <message>
         <location line="+1"/>
         <source>Delay response</source>
-        <translation>Ответы на запрос задержки</translation>
+        <translation>Ответы задержки</translation>
     </message>
     <message>
         <location line="+1"/>
