@@ -241,6 +241,35 @@ private slots:
         QVERIFY(tableBelow);
     }
 
+    // All hundred load steps measured: the table runs on over the next page,
+    // every row drawn once and none below the page's bottom margin.
+    void frameLossTableOfAHundredSteps()
+    {
+        QByteArray record = ResultFile::build();
+        ResultFile::Writer w(record);
+        const int frl0 = ResultFile::rfcResults(0) + 448;
+        for (int m = 0; m < 100; ++m) {
+            w.u8(frl0 + 404 + m, quint8(100 - m));
+            w.f32(frl0 + 4 + 4 * m, float(m) + 0.5f);
+        }
+        const QString folder = dir.filePath(QStringLiteral("frl100"));
+        QCOMPARE(write(folder, record, true, 0x2).written, QStringList{QStringLiteral("rfc2544.pdf")});
+        const QString file = folder + QStringLiteral("/rfc2544.pdf");
+        const int pages = PdfRead::pages(file);
+        QString all;
+        for (int p = 1; p <= pages; ++p)
+            all += pageText(file, p) + QLatin1Char('\n');
+        for (int m = 0; m < 100; ++m) {
+            const QRegularExpression row(QStringLiteral("^ ?%1 %2 ").arg(100 - m).arg(m + 0.5),
+                                         QRegularExpression::MultilineOption);
+            QVERIFY2(all.count(row) == 1, qPrintable(row.pattern()));
+        }
+        QVERIFY(pagesWith(file, QStringLiteral("1 99.5 ")).first()
+                > pagesWith(file, QStringLiteral("100 0.5 ")).first());
+        for (const PdfRead::Word& word : PdfRead::words(file))
+            QVERIFY2(word.yMax < 842.0 * 14 / 15 + 12.5, qPrintable(word.text));
+    }
+
     // The one-port tester: port A's pages only, and no PTP report.
     void qxbModel()
     {
