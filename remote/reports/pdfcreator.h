@@ -159,6 +159,7 @@ private:
     void printTraceResults(int x, int* y, QPainter* painter, int port);
 
     // --- RFC 2544 sections and charts
+    struct BenchRows; // rows and titles the RFC 2544, Y.1564 and PTP sections share
     void printRfcSettings(int x, int* y, QPainter* painter, int port);
     void printThroughput(int x, int* y, QPainter* painter, int port);
     void printLatency(int x, int* y, QPainter* painter, int port);
