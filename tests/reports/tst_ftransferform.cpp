@@ -697,7 +697,7 @@ void tst_FTransferForm::failureMessagesInRussian()
 }
 
 // Nothing overlaps or is cut, in English and Russian, at every font size,
-// in the form area of the main window at its minimum size and larger.
+// from a form area narrower than the main window at its minimum size to a large one.
 void tst_FTransferForm::layoutFits()
 {
     QTranslator ru;
@@ -710,7 +710,7 @@ void tst_FTransferForm::layoutFits()
             QFont f = old;
             f.setPointSize(pt);
             QApplication::setFont(f);
-            for (const QSize size : {QSize(1200, 700), QSize(1400, 900)}) {
+            for (const QSize size : {QSize(880, 600), QSize(1040, 700), QSize(1400, 900)}) {
                 Bench b;
                 b.form.retranslate();
                 b.list({"SETUP1", "$TRAF10", "RESULT_0612"});
