@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTranslator>
 
 #include "connectguard.h"
 #include "filenamedialog.h"
+#include "langfonts.h"
 #include "layoutcheck.h"
 
 namespace {
@@ -179,27 +179,15 @@ void tst_FileNameDialog::fixedTitledWindow()
 // Fixed size, yet nothing cut, in either language and at every font size.
 void tst_FileNameDialog::russianLayout()
 {
-    QTranslator ru;
-    QVERIFY(ru.load(QStringLiteral(":/QXRemote_ru.qm")));
-    const QFont old = QApplication::font();
-    for (bool russian : {false, true}) {
+    forEachLanguageAndFont([](bool russian, int pt) {
+        FileNameDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QStringList faults = layoutFaults(&d);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 pt: ").arg(pt) + faults.join(QLatin1Char('\n'))));
         if (russian)
-            QCoreApplication::installTranslator(&ru);
-        for (int pt = 8; pt <= 14; ++pt) {
-            QFont f = old;
-            f.setPointSize(pt);
-            QApplication::setFont(f);
-            FileNameDialog d;
-            d.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&d));
-            const QStringList faults = layoutFaults(&d);
-            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 pt: ").arg(pt) + faults.join(QLatin1Char('\n'))));
-            if (russian)
-                QCOMPARE(d.findChild<QLabel*>(QStringLiteral("label"))->text(), QString::fromUtf8("Имя файла"));
-        }
-    }
-    QCoreApplication::removeTranslator(&ru);
-    QApplication::setFont(old);
+            QCOMPARE(d.findChild<QLabel*>(QStringLiteral("label"))->text(), QString::fromUtf8("Имя файла"));
+    });
 }
 
 QTEST_MAIN(tst_FileNameDialog)

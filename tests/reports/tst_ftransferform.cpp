@@ -20,6 +20,7 @@
 #include "filenamedialog.h"
 #include "formathelpers.h"
 #include "formrig.h"
+#include "langfonts.h"
 #include "ftransferform.h"
 #include "layoutcheck.h"
 #include "testids.h"
@@ -216,6 +217,7 @@ private slots:
     void layoutFits();
 
     void saveLoadDeleteOnTester();
+    void fileLimitOnTester();
     void screenshotOnTester();
     void unwritablePng_data();
     void unwritablePng();
@@ -700,37 +702,25 @@ void tst_FTransferForm::failureMessagesInRussian()
 // from a form area narrower than the main window at its minimum size to a large one.
 void tst_FTransferForm::layoutFits()
 {
-    QTranslator ru;
-    QVERIFY(ru.load(QStringLiteral(":/QXRemote_ru.qm")));
-    const QFont old = QApplication::font();
-    for (bool russian : {false, true}) {
-        if (russian)
-            QCoreApplication::installTranslator(&ru);
-        for (int pt = 8; pt <= 14; ++pt) {
-            QFont f = old;
-            f.setPointSize(pt);
-            QApplication::setFont(f);
-            for (const QSize size : {QSize(880, 600), QSize(1040, 700), QSize(1400, 900)}) {
-                Bench b;
-                b.form.retranslate();
-                b.list({"SETUP1", "$TRAF10", "RESULT_0612"});
-                b.form.resize(size);
-                QVERIFY(QTest::qWaitForWindowExposed(&b.form));
-                const QStringList faults = layoutFaults(&b.form);
-                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 %2 pt %3x%4:\n")
-                                                          .arg(russian ? "ru" : "en")
-                                                          .arg(pt)
-                                                          .arg(size.width())
-                                                          .arg(size.height())
-                                                      + faults.join(QLatin1Char('\n'))));
-                if (russian)
-                    QCOMPARE(button(&b.form, "bDown")->text(), QString::fromUtf8("Создать отчёт"));
-                QCOMPARE(child<QCheckBox>(&b.form, "cPTP")->text(), QStringLiteral("PTP"));
-            }
+    forEachLanguageAndFont([](bool russian, int pt) {
+        for (const QSize size : {QSize(880, 600), QSize(1040, 700), QSize(1400, 900)}) {
+            Bench b;
+            b.form.retranslate();
+            b.list({"SETUP1", "$TRAF10", "RESULT_0612"});
+            b.form.resize(size);
+            QVERIFY(QTest::qWaitForWindowExposed(&b.form));
+            const QStringList faults = layoutFaults(&b.form);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 %2 pt %3x%4:\n")
+                                                      .arg(russian ? "ru" : "en")
+                                                      .arg(pt)
+                                                      .arg(size.width())
+                                                      .arg(size.height())
+                                                  + faults.join(QLatin1Char('\n'))));
+            if (russian)
+                QCOMPARE(button(&b.form, "bDown")->text(), QString::fromUtf8("Создать отчёт"));
+            QCOMPARE(child<QCheckBox>(&b.form, "cPTP")->text(), QStringLiteral("PTP"));
         }
-    }
-    QCoreApplication::removeTranslator(&ru);
-    QApplication::setFont(old);
+    });
 }
 
 // ---- Against the fake tester ------------------------------------------------
@@ -799,6 +789,30 @@ void tst_FTransferForm::saveLoadDeleteOnTester()
     QCOMPARE(listed(t.form), QStringList({"SETUP1", "$TRAF10", "RESULT_0612"}));
     QCOMPARE(boxes.texts, QStringList());
     QCOMPARE(t.tester.overlapCount(), 0);
+}
+
+// A tester with 31 files takes one more; with 32 listed, Save Settings
+// warns and sends nothing.
+void tst_FTransferForm::fileLimitOnTester()
+{
+    TesterBench t;
+    FakeDevice& fake = t.tester.device();
+    fake.storedFiles.clear();
+    for (int i = 1; i <= 31; ++i)
+        fake.storedFiles << QStringLiteral("SET%1").arg(i);
+    QVERIFY(t.open());
+    {
+        NameAnswer answer(QStringLiteral("LAST"));
+        button(t.form, "bSave")->click();
+        QVERIFY(answer.opened);
+    }
+    QTRY_COMPARE(fileList(t.form)->count(), 32);
+    QCOMPARE(listed(t.form).last(), QStringLiteral("$LAST"));
+    BoxCloser boxes;
+    button(t.form, "bSave")->click();
+    QCOMPARE(boxes.texts, QStringList{"Too much files (32 is our limit)"});
+    QVERIFY(t.settle());
+    QCOMPARE(fake.fileOps, QStringList{"75 $LAST"});
 }
 
 void tst_FTransferForm::screenshotOnTester()
