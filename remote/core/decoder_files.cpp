@@ -4,6 +4,7 @@
 #include "oldproto.h"
 
 #include <QDebug>
+#include <QFile>
 
 #include <algorithm>
 
@@ -50,7 +51,19 @@ QString OldProto::reportFolderName(const QString& fileName)
             name.append(c);
     }
     name = name.trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    // A leading dot would hide the folder from the user the box sends there.
+    int lead = 0;
+    while (lead < name.size() && (name.at(lead) == QLatin1Char('.') || name.at(lead).isSpace()))
+        ++lead;
+    name = name.mid(lead);
+    // A stored name may be longer than the file system allows for one name.
+    while (QFile::encodeName(name).size() > MaxFolderNameBytes) {
+        name.chop(1);
+        if (!name.isEmpty() && name.at(name.size() - 1).isHighSurrogate())
+            name.chop(1);
+    }
+    name = name.trimmed();
+    if (name.isEmpty())
         return QStringLiteral("report");
     return name;
 }

@@ -1,5 +1,6 @@
 #include "dorvix.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <cstring>
 
@@ -53,9 +54,55 @@ void Dorvix::tUpdStatustmout()
     emit upd_res();
 }
 
+QString Dorvix::reportOutcomeText(const ReportOutcome& out, bool* success)
+{
+    const QString folder = QDir::toNativeSeparators(out.folder);
+    bool ok = false;
+    QString text;
+    if (out.selected == 0) {
+        text = tr("No report was selected: nothing was written.");
+    } else if (out.tooShort) {
+        text = tr("No report was written: the result file holds %1 bytes, a complete one %2.\nFolder: %3")
+                   .arg(out.recordSize)
+                   .arg(ReportRecord::Size)
+                   .arg(folder);
+    } else if (out.folderMissing) {
+        text = tr("No report was written: the folder %1 could not be created.").arg(folder);
+    } else if (!out.failed.isEmpty()) {
+        text = tr("These reports could not be written: %1.\nFolder: %2")
+                   .arg(out.failed.join(QStringLiteral(", ")), folder);
+        if (!out.written.isEmpty())
+            text += QLatin1Char('\n') + tr("Written: %1.").arg(out.written.join(QStringLiteral(", ")));
+    } else if (out.stopped || out.written.size() < out.selected) {
+        text = tr("Report writing was stopped: %1 of %2 reports written.\nFolder: %3")
+                   .arg(out.written.size())
+                   .arg(out.selected)
+                   .arg(folder);
+    } else {
+        ok = true;
+        text = tr("Result PDFs created.");
+    }
+    if (success)
+        *success = ok;
+    return text;
+}
+
 void Dorvix::pdf_finished()
 {
+    // A job stopped for a new one ends while the new one runs; the new job's
+    // own end tells the user, once.
+    if (reportWriter.isRunning())
+        return;
+    const ReportOutcome& out = reportWriter.outcome();
+    if (out.job == 0 || out.job == toldReportJob)
+        return;
+    toldReportJob = out.job;
+    bool ok = false;
+    const QString text = reportOutcomeText(out, &ok);
     QMessageBox box;
-    box.setText(tr("Result PDFs created."));
+    box.setIcon(ok ? QMessageBox::Information : QMessageBox::Warning);
+    box.setText(text);
+    if (ok)
+        box.setInformativeText(tr("Folder: %1").arg(QDir::toNativeSeparators(out.folder)));
     box.exec();
 }

@@ -82,6 +82,10 @@ public:
     PDFCreator reportWriter;
     QTimer statusTimer;
 
+    // What the box after a report job says; success only when at least one
+    // report was written and none failed.
+    static QString reportOutcomeText(const ReportOutcome& outcome, bool* success = nullptr);
+
     // How a screenshot or a report download ended (transferEnded).
     enum TransferOutcome {
         TransferDone,       // PNG written, or the download handed to the report writer
@@ -101,6 +105,9 @@ signals:
 private slots:
     void tUpdStatustmout();
     void pdf_finished();
+
+private:
+    quint32 toldReportJob = 0; // the last job whose end the user was told
 };
 
 #endif // DORVIX_H

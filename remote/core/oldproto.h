@@ -29,8 +29,10 @@ public:
 
     bool inFlight() const { return replyTimer.isActive(); }
     // The folder a report of the stored file goes into, inside the chosen
-    // folder: the tester's name reduced to one safe path component.
+    // folder: the tester's name reduced to one safe path component that is
+    // not hidden and fits the file system's limit for one name.
     static QString reportFolderName(const QString& fileName);
+    static constexpr int MaxFolderNameBytes = 255;
     int queued() const { return sendQueue.size(); }
 
     // Waits of the reply time-out: first step, then each further step.

@@ -248,9 +248,50 @@
 <context>
     <name>Dorvix</name>
     <message>
-        <location filename="../core/dorvix.cpp" line="+59"/>
+        <location filename="../core/dorvix.cpp" line="+63"/>
+        <source>No report was selected: nothing was written.</source>
+        <translation>Не выбран ни один отчёт: ничего не записано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No report was written: the result file holds %1 bytes, a complete one %2.
+Folder: %3</source>
+        <translation>Отчёты не созданы: в файле результатов %1 байт, в полном файле %2.
+Папка: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No report was written: the folder %1 could not be created.</source>
+        <translation>Отчёты не созданы: не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These reports could not be written: %1.
+Folder: %2</source>
+        <translation>Не удалось записать отчёты: %1.
+Папка: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written: %1.</source>
+        <translation>Записаны: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Report writing was stopped: %1 of %2 reports written.
+Folder: %3</source>
+        <translation>Создание отчётов прервано: записано %1 из %2.
+Папка: %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Result PDFs created.</source>
         <translation>Создание PDF отчетов завершено.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Folder: %1</source>
+        <translation>Папка: %1</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1426,107 @@
 <context>
     <name>PDFCreator</name>
     <message>
-        <location filename="../reports/pdfcreator.cpp" line="+25"/>
+        <location filename="../reports/pdfcreator.cpp" line="+23"/>
+        <source>Statistics report.</source>
+        <translation>Отчёт по статистике.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit Error Rate testing report.</source>
+        <translation>Отчёт по измерению коэффициента битовых ошибок.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BERT</source>
+        <translation>BERT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trafic testing report.</source>
+        <translation>Отчёт по тестированию трафика.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Traffic test</source>
+        <translation>Тест трафика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y1564 testing report.</source>
+        <translation>Отчёт по тестированию Y1564.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y1564 test</source>
+        <translation>Тест Y1564</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ping testing report.</source>
+        <translation>Отчёт по тесту Ping.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trace testing report.</source>
+        <translation>Отчёт по трассировке маршрута.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trace</source>
+        <translation>Трассировка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jitter testing report.</source>
+        <translation>Отчёт по измерению джиттера.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jitter</source>
+        <translation>Джиттер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RFC 2544 testing report.</source>
+        <translation>Отчёт по тестированию RFC 2544.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RFC-2544</source>
+        <translation>RFC-2544</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multistream testing report.</source>
+        <translation>Отчёт по многопотоковому тесту.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multistream</source>
+        <translation>Многопотоковый тест</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTP testing report.</source>
+        <translation>Отчёт по тестированию PTP.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTP</source>
+        <translation>PTP</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Wait</source>
         <translation>Ожидание</translation>
     </message>
@@ -1411,6 +1552,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfpage.cpp" line="+233"/>
         <source>No Sync</source>
         <translation>Нет синхр.</translation>
     </message>
@@ -1433,6 +1575,300 @@
         <location line="+0"/>
         <source>RxTx</source>
         <translation>RxTx</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <location filename="../reports/pdfpage.cpp" line="+10"/>
+        <source>(Port A)</source>
+        <translation>(Порт A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../reports/pdfpage.cpp" line="+0"/>
+        <source>(Port B)</source>
+        <translation>(Порт B)</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfpage.cpp" line="-39"/>
+        <source>Device information</source>
+        <translation>Информация об устройстве</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manufactured by</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CJSC</source>
+        <translation>ЗАО</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RP Enterprise Velmora</source>
+        <translation>НПП Вельмора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DORV-QXB</source>
+        <translation>DORV-QXB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DORV-QX</source>
+        <translation>DORV-QX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date &amp; time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Interface settings</source>
+        <translation>Настройки интерфейса</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link speed</source>
+        <translation>Скорость соединения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>VLAN counts</source>
+        <translation>Число меток VLAN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TPID</source>
+        <translation>TPID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PCP</source>
+        <translation>PCP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>MPLS counts</source>
+        <translation>Число меток MPLS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>QoS</source>
+        <translation>QoS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <location filename="../reports/pdfsections_stat.cpp" line="+56"/>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>Header level</source>
+        <translation>Заголовок уровень</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>ARP enable</source>
+        <translation>ARP включен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC destination</source>
+        <translation>MAC назначения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IP destination</source>
+        <translation>IP назначения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ToS/Precedence</source>
+        <translation>ToS/Приоритет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tos</source>
+        <translation>ToS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Precedence</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DSCP</source>
+        <translation>DSCP</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>UDP source</source>
+        <translation>UDP порт источника</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP destination</source>
+        <translation>UDP порт назначения</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Port A</source>
+        <translation>Порт A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port B</source>
+        <translation>Порт B</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Common data</source>
+        <translation>Общие данные</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quant. frames</source>
+        <translation>Кол-во кадров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quant. bytes</source>
+        <translation>Кол-во байт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Frame types</source>
+        <translation>Типы кадров</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Broadcast</source>
+        <translation>Широковещательные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multicast</source>
+        <translation>Групповые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unicast</source>
+        <translation>Индивидуальные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Sleep </source>
+        <translation> Пауза </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Layer 1</source>
+        <translation>Уровень 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layer 2</source>
+        <translation>Уровень 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layer 3</source>
+        <translation>Уровень 3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Frame size.</source>
+        <translation>Размер кадров.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Frame errors.</source>
+        <translation>Ошибки кадров.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Runts</source>
+        <translation>Короткие кадры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jabber</source>
+        <translation>Jabber</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "crc8.h"
 #include "devpacket.h"
+#include "resultfile.h"
 #include "testids.h"
 
 namespace {
@@ -178,20 +179,9 @@ FakeDevice::FakeDevice()
 
 QByteArray FakeDevice::makeResultFile() const
 {
-    TestStateBlock block = state;
-    const quint8 time[6] = {14, 30, 5, 17, 12, 26}; // hh mm ss and the date fields
-    std::memcpy(block.head.recordTime, time, sizeof(time));
-    block.tail.reportLinkSpeed[0] = status.linkSpeed[0];
-    block.tail.reportLinkSpeed[1] = status.linkSpeed[1];
-    block.tail.reportLinkSync[0] = 1;
-    block.tail.reportLinkSync[1] = 1;
-    QByteArray file(reinterpret_cast<const char*>(&block), int(sizeof(block)));
-    file.append(reinterpret_cast<const char*>(pingEntries), int(sizeof(pingEntries)));
-    file.append(reinterpret_cast<const char*>(pingStats), int(sizeof(pingStats)));
-    file.append(reinterpret_cast<const char*>(traceHops), int(sizeof(traceHops)));
-    file.append(reinterpret_cast<const char*>(&ptp[0]), int(sizeof(ptp[0])));
-    file.append(reinterpret_cast<const char*>(counters), int(sizeof(counters)));
-    return file;
+    // The stored result file is the tests' realistic record, so a download
+    // gives the reports the tests check.
+    return ResultFile::build();
 }
 
 FakeDevice::~FakeDevice() = default;

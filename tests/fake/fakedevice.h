@@ -91,7 +91,7 @@ public:
     // keep the plain defaults. rcAddress is the address the fake listens on.
     void loadDemoSettings(quint32 rcAddress);
 
-    // A stored result file of the device's present state (20356 bytes).
+    // The stored result file the tester serves (20356 bytes, ResultFile::build()).
     QByteArray makeResultFile() const;
 
     // The answer to one request; an empty array means the tester stays silent.

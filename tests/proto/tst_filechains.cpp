@@ -236,7 +236,16 @@ void tst_FileChains::download()
     QCOMPARE(PDFCreatorTest::serial(w), quint16(1234));
     QCOMPARE(PDFCreatorTest::modelB(w), false);
     QCOMPARE(PDFCreatorTest::ip(w, 0), quint64(0x0A000005));
-    QTRY_COMPARE(boxes.texts, QStringList{"Result PDFs created."});
+    if (size == 20356) {
+        QTRY_COMPARE(boxes.texts, QStringList{"Result PDFs created."});
+        QVERIFY(QFileInfo::exists(tmp.path() + "/TRAF10/traffic.pdf"));
+    } else {
+        // A short file is no success: the box says what is wrong and where.
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(QString("holds %1 bytes").arg(size)), qPrintable(boxes.texts.first()));
+        QVERIFY(boxes.texts.first().contains(tmp.path() + "/TRAF10"));
+        QVERIFY(QDir(tmp.path() + "/TRAF10").isEmpty());
+    }
 }
 
 void tst_FileChains::downloadRefusals_data()
@@ -286,9 +295,15 @@ void tst_FileChains::reportFolderName_data()
     QTest::newRow("dot") << "." << "report";
     QTest::newRow("empty") << "" << "report";
     QTest::newRow("only dollar") << "$" << "report";
-    QTest::newRow("climbing") << "../../etc" << ".._.._etc";
+    QTest::newRow("climbing") << "../../etc" << "_.._etc";
     QTest::newRow("absolute") << "/tmp/x" << "_tmp_x";
-    QTest::newRow("backslashes") << "..\\..\\x" << ".._.._x";
+    QTest::newRow("backslashes") << "..\\..\\x" << "_.._x";
+    QTest::newRow("hidden") << ".results" << "results";
+    QTest::newRow("dots and blanks") << " . .x" << "x";
+    QTest::newRow("only dots") << "..." << "report";
+    QTest::newRow("258 bytes") << QString(258, 'A') << QString(255, 'A');
+    QTest::newRow("258 two-byte characters") << QString(258, QChar(0xE9)) << QString(127, QChar(0xE9));
+    QTest::newRow("cut before a blank") << QString(254, 'A') + " B" << QString(254, 'A');
     QTest::newRow("control chars") << QString("A\nB\tC") << "A_B_C";
 }
 
@@ -313,8 +328,8 @@ void tst_FileChains::hostileNameStaysInside()
     QSignalSpy finished(&rig.dev.reportWriter, SIGNAL(finished()));
     rig.proto.start_test(ushort(TestFiles | FileReportDownload << 8));
     QVERIFY(finished.wait(10000));
-    QCOMPARE(PDFCreatorTest::folder(rig.dev.reportWriter), chosen + "/.._.._escape");
-    QVERIFY(QDir(chosen + "/.._.._escape").exists());
+    QCOMPARE(PDFCreatorTest::folder(rig.dev.reportWriter), chosen + "/_.._escape");
+    QVERIFY(QDir(chosen + "/_.._escape").exists());
     QVERIFY(!QDir(tmp.filePath("escape")).exists());
     QVERIFY(!QDir(QDir(tmp.path()).filePath("../escape")).exists());
 }
