@@ -21,6 +21,7 @@
 #include "formathelpers.h"
 #include "formrig.h"
 #include "langfonts.h"
+#include "pdfread.h"
 #include "ftransferform.h"
 #include "layoutcheck.h"
 #include "testids.h"
@@ -905,11 +906,16 @@ void tst_FTransferForm::reportsOnTester()
     QCOMPARE(PDFCreatorTest::folder(t.dev.reportWriter), expected);
     QCOMPARE(PDFCreatorTest::data(t.dev.reportWriter), fake.resultFile);
     QCOMPARE(PDFCreatorTest::mask(t.dev.reportWriter), 0x20020u);
-    QVERIFY(QDir(expected).exists());
-    // Nothing is written outside the folder named after the stored file.
+    // One A4 PDF per ticked report, and nothing outside the folder named
+    // after the stored file.
+    QTRY_COMPARE(boxes.texts, QStringList{"Result PDFs created."});
     QCOMPARE(QDir(t.folderAnswer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{folder});
-    QTRY_VERIFY(!boxes.texts.isEmpty());
-    QVERIFY2(!boxes.texts.join(' ').contains("not made"), qPrintable(boxes.texts.join('\n')));
+    QCOMPARE(QDir(expected).entryList(QDir::Files, QDir::Name), QStringList({"stat.pdf", "traffic.pdf"}));
+    for (const QString& pdf : {QStringLiteral("stat.pdf"), QStringLiteral("traffic.pdf")}) {
+        QVERIFY2(PdfRead::pages(expected + "/" + pdf) >= 1, qPrintable(pdf));
+        QVERIFY2(PdfRead::isA4(expected + "/" + pdf), qPrintable(pdf));
+    }
+    QVERIFY(PdfRead::text(expected + "/stat.pdf").contains("1234")); // the tester's serial number
     QCOMPARE(t.tester.overlapCount(), 0);
 }
 
