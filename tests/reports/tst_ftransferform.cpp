@@ -669,8 +669,9 @@ void tst_FTransferForm::failureMessages()
     BoxCloser boxes;
     emit b.dev.transferEnded(uchar(op), outcome, detail);
     if (text.isEmpty()) {
+        // The queued end arrives in one turn of the loop; a box would be
+        // closed by the closer inside it.
         QCoreApplication::processEvents();
-        QTest::qWait(50);
         QCOMPARE(boxes.texts, QStringList());
     } else {
         QTRY_COMPARE(boxes.texts, QStringList{text});
