@@ -144,21 +144,21 @@ void FTransferForm::lFilesClicked()
 
 void FTransferForm::bLoadClicked()
 {
-    QListWidgetItem* item = ui->lFiles->currentItem();
-    if (!item)
-        return;
-    dev->fileName = item->text();
-    emit start_test(formkit::testId(TestFiles, FileLoadSettings));
-    fileButtonsOff();
+    startOnCurrentFile(FileLoadSettings);
 }
 
 void FTransferForm::bDeleteClicked()
+{
+    startOnCurrentFile(FileDelete);
+}
+
+void FTransferForm::startOnCurrentFile(quint8 op)
 {
     QListWidgetItem* item = ui->lFiles->currentItem();
     if (!item)
         return;
     dev->fileName = item->text();
-    emit start_test(formkit::testId(TestFiles, FileDelete));
+    emit start_test(formkit::testId(TestFiles, op));
     fileButtonsOff();
 }
 

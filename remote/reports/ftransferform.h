@@ -67,6 +67,8 @@ private slots:
 
 private:
     void fileButtonsOff();
+    // Load or delete of the list's current entry; nothing without one.
+    void startOnCurrentFile(quint8 op);
     void setReportChecks(bool checked);
     void updateScreenButton();
     void showPlaceholder();
