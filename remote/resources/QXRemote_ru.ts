@@ -1803,7 +1803,7 @@ Folder: %3</source>
     <message>
         <location line="+4"/>
         <source>Broadcast</source>
-        <translation>Широковещательные</translation>
+        <translation>Широковещ.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1813,7 +1813,7 @@ Folder: %3</source>
     <message>
         <location line="+1"/>
         <source>Unicast</source>
-        <translation>Индивидуальные</translation>
+        <translation>Одноадресные</translation>
     </message>
     <message>
         <location line="+1"/>
