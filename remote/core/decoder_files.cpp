@@ -103,7 +103,11 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
         emit res_rcv(TestFiles);
         if (dev->screenCount >= Dorvix::ScreenSize) {
             screenshotActive = false;
-            dev->screenImage.save(dev->screenPath, "PNG");
+            const bool written = dev->screenImage.save(dev->screenPath, "PNG");
+            if (!written)
+                qDebug().noquote() << QStringLiteral("Proto: screenshot not written to %1").arg(dev->screenPath);
+            emit dev->transferEnded(FileScreenshot, written ? Dorvix::TransferDone : Dorvix::TransferNotWritten,
+                                    dev->screenPath);
         } else {
             request(CmdScreenshot, static_cast<unsigned int>(dev->screenCount));
         }
@@ -111,14 +115,22 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
     }
 
     case CmdReportOpen: {
-        if (!answeredOk(p))
+        const bool asked = downloadOpening;
+        downloadOpening = false;
+        if (!answeredOk(p)) {
+            if (asked)
+                endDownload(Dorvix::TransferRefused);
             return;
+        }
         const quint32 size = le32(p, 4);
         if (size > MaxDownloadSize) {
             qDebug().noquote() << QStringLiteral("Proto: stored file of %1 bytes refused").arg(size);
             downloadActive = false;
+            endDownload(Dorvix::TransferTooLarge);
             return;
         }
+        if (!asked)
+            downloadName = dev->fileName;
         dev->reportData.clear();
         downloadReceived = 0;
         downloadSize = size;
@@ -134,6 +146,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
         }
         if (!answeredOk(p)) {
             downloadActive = false;
+            endDownload(Dorvix::TransferRefused);
             return;
         }
         const quint32 n = qMin<quint32>(downloadSize - downloadReceived, DownloadPiece);
@@ -142,9 +155,11 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
         if (downloadReceived == downloadSize) {
             downloadActive = false;
             completeDownload();
+            endDownload(Dorvix::TransferDone);
         } else if (n == 0) {
             // Cannot happen with sizes kept unsigned; never ask for nothing forever.
             downloadActive = false;
+            endDownload(Dorvix::TransferRefused);
         } else {
             request(CmdReportPiece, qMin<quint32>(downloadSize - downloadReceived, DownloadPiece));
         }
@@ -172,6 +187,14 @@ void OldProto::completeDownload()
     }
     const QByteArray data = dev->reportData;
     dev->fileName.remove(QLatin1Char('$'));
-    dev->reportWriter.start_report(dev->reportDir + QLatin1Char('/') + reportFolderName(dev->fileName),
+    // The name the download was started with: a save, load or delete in
+    // the meantime changes fileName.
+    dev->reportWriter.start_report(dev->reportDir + QLatin1Char('/') + reportFolderName(downloadName),
                                    data, &params);
+}
+
+void OldProto::endDownload(int outcome)
+{
+    downloadOpening = false;
+    emit dev->transferEnded(FileReportDownload, outcome, downloadName);
 }

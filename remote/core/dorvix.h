@@ -86,9 +86,21 @@ public:
     // report was written and none failed.
     static QString reportOutcomeText(const ReportOutcome& outcome, bool* success = nullptr);
 
+    // How a screenshot or a report download ended (transferEnded).
+    enum TransferOutcome {
+        TransferDone,       // PNG written, or the download handed to the report writer
+        TransferRefused,    // the tester answered without "OK"
+        TransferTooLarge,   // the stored file is larger than any tester file
+        TransferLinkLost,   // the link went down before the end
+        TransferNotWritten, // the PNG file could not be written
+    };
+
 signals:
     void upd_status();
     void upd_res();
+    // End of the screenshot (op 0) or report download (op 1) the protocol
+    // object ran; detail is the PNG path or the stored file's name.
+    void transferEnded(uchar op, int outcome, QString detail);
 
 private slots:
     void tUpdStatustmout();

@@ -13,6 +13,7 @@
 #include "cableform.h"
 #include "dorvix.h"
 #include "formathelpers.h"
+#include "ftransferform.h"
 #include "ifsetform.h"
 #include "jitterform.h"
 #include "lbform.h"
@@ -123,6 +124,7 @@ MainForm::MainForm(QWidget* parent)
     addTestForm(TransitIndex, passForm = new PassForm(dev, nullptr));
     addTestForm(IfSettingsIndex, ifsetForm = new IfsetForm(dev, nullptr));
     addTestForm(StatsIndex, statsForm = new StatsForm(dev, nullptr));
+    addTestForm(FTransferIndex, ftransferForm = new FTransferForm(dev, nullptr));
 
     qx_disc();
 }

@@ -110,6 +110,11 @@ void OldProto::linkLost()
     // A stale time-out must not close a link made after this one.
     replyTimer.stop();
     attempts = 0;
+    // A transfer cut off by the link loss is told, not dropped silently.
+    if (downloadActive || downloadOpening)
+        endDownload(Dorvix::TransferLinkLost);
+    if (screenshotActive)
+        emit dev->transferEnded(FileScreenshot, Dorvix::TransferLinkLost, dev->screenPath);
     downloadActive = false;
     screenshotActive = false;
     emit qx_disc();
@@ -262,11 +267,24 @@ void OldProto::start_test(ushort id)
     case TestStats: request(CmdStatsReset); break;
     case TestFiles:
         switch (a) {
+        // A second transfer would restart the running one's buffers halfway.
         case FileScreenshot:
+            if (screenshotActive) {
+                qDebug() << "Proto: screenshot already running, second one ignored";
+                break;
+            }
             screenshotActive = dev->linkType != 0;
             request(CmdScreenshot, 0);
             break;
-        case FileReportDownload: request(CmdReportOpen); break;
+        case FileReportDownload:
+            if (downloadActive || downloadOpening) {
+                qDebug() << "Proto: download already running, second one ignored";
+                break;
+            }
+            downloadOpening = dev->linkType != 0;
+            downloadName = dev->fileName;
+            request(CmdReportOpen);
+            break;
         case FileSaveSettings: request(CmdFileSave); break;
         case FileLoadSettings: request(CmdFileLoad); break;
         case FileDelete: request(CmdFileDelete); break;

@@ -82,6 +82,7 @@ private:
     void decResults(const QByteArray& p, quint8 command);
     void decFiles(const QByteArray& p, quint8 command);
     void completeDownload();
+    void endDownload(int outcome);
 
     Dorvix* dev;
     QTimer replyTimer;
@@ -89,6 +90,8 @@ private:
     quint32 downloadReceived = 0;
     quint32 downloadSize = 0;
     bool downloadActive = false;
+    bool downloadOpening = false; // open request sent, answer not yet in
+    QString downloadName;         // the stored file being downloaded
     bool screenshotActive = false;
     QList<QByteArray> sendQueue;
     QList<int> rfcWindowOffsets;

@@ -295,6 +295,178 @@ Folder: %3</source>
     </message>
 </context>
 <context>
+    <name>FTransferForm</name>
+    <message>
+        <location filename="../forms/ftransferform.ui" line="+6"/>
+        <source>Form</source>
+        <translation/>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>File transfer</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+164"/>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <location line="-159"/>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>BERT</source>
+        <translation>BERT</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>RFC2544</source>
+        <translation>RFC2544</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trace</source>
+        <translation>Трассировка</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Jitter</source>
+        <translation>Джиттер</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ping</source>
+        <translation>Пинг</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Traffic</source>
+        <translation>Трафик</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Multistream</source>
+        <translation>Многопоточность</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Y1564</source>
+        <translation>Y1564</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deselect All</source>
+        <translation>Снять все</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Save Settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Load Settings</source>
+        <translation>Загрузить настройки</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete Settings</source>
+        <translation>Удалить настройки</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Create report</source>
+        <translation>Создать отчёт</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location filename="../reports/ftransferform.cpp" line="+102"/>
+        <source>Before select file</source>
+        <translation>Сначала выберите файл</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>A report download is running</source>
+        <translation>Идёт загрузка отчёта</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Warning message</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Too much files (32 is our limit)</source>
+        <translation>Слишком много файлов (не более 32)</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>Не удалось сохранить снимок экрана в %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The screenshot was not saved: the link to the tester was lost.</source>
+        <translation>Снимок экрана не сохранён: связь с тестером потеряна.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The report was not made: the tester did not send the file "%1".</source>
+        <translation>Отчёт не создан: тестер не передал файл «%1».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report was not made: the stored file "%1" is too large.</source>
+        <translation>Отчёт не создан: сохранённый файл «%1» слишком велик.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report was not made: the link to the tester was lost during the download of "%1".</source>
+        <translation>Отчёт не создан: связь с тестером потеряна во время загрузки файла «%1».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error message</source>
+        <translation>Сообщение об ошибке</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDialog</name>
+    <message>
+        <location filename="../forms/filenamedialog.ui" line="+9"/>
+        <source>Enter file name</source>
+        <translation>Введите имя файла</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWidget</name>
     <message>
         <location filename="../forms/headerwidget.ui" line="+35"/>
@@ -903,7 +1075,7 @@ Folder: %3</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+238"/>
+        <location filename="../core/mainform.cpp" line="+240"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>

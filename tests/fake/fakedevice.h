@@ -80,6 +80,9 @@ public:
     QByteArray forcedFileAnswer;
     // Size the open answer reports, in place of resultFile's (-1: the real one).
     qint64 reportSizeOverride = -1;
+    // The download piece request of this number (0 the first) is answered "NO"
+    // instead of "OK": a tester that ends a download halfway (-1: none).
+    int refusedPiece = -1;
     QStringList fileOps;      // "<command> <name>" of every save, load, delete
     QString openedFile;       // name of the last download opened
     QList<int> pieceRequests; // bytes asked for by every download piece request

@@ -95,8 +95,9 @@ QByteArray FakeDevice::fileAnswer(const QByteArray& request)
     }
     case CmdReportPiece: {
         const quint32 wanted = qMin<quint32>(requestU32(request, 2), 256);
+        const bool refused = pieceRequests.size() == refusedPiece;
         pieceRequests << int(wanted);
-        QByteArray fields = okOr(forcedFileAnswer, true);
+        QByteArray fields = okOr(forcedFileAnswer, !refused);
         fields.append(resultFile.mid(downloadOffset, int(wanted)));
         downloadOffset += int(wanted);
         return answerFrame(command, fields);

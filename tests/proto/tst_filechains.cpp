@@ -56,6 +56,8 @@ private slots:
     void reportFolderName_data();
     void reportFolderName();
     void hostileNameStaysInside();
+    void transferEnds_data();
+    void transferEnds();
 };
 
 void tst_FileChains::fileList_data()
@@ -330,6 +332,66 @@ void tst_FileChains::hostileNameStaysInside()
     QVERIFY(QDir(chosen + "/_.._escape").exists());
     QVERIFY(!QDir(tmp.filePath("escape")).exists());
     QVERIFY(!QDir(QDir(tmp.path()).filePath("../escape")).exists());
+}
+
+// Every screenshot and download the protocol object starts ends in exactly
+// one transferEnded, whatever stops it; a second one asked for while the
+// first runs is not started.
+void tst_FileChains::transferEnds_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("PNG written") << int(FileScreenshot) << "" << int(Dorvix::TransferDone);
+    QTest::newRow("PNG folder gone") << int(FileScreenshot) << "gone" << int(Dorvix::TransferNotWritten);
+    QTest::newRow("screenshot cut off") << int(FileScreenshot) << "close 40" << int(Dorvix::TransferLinkLost);
+    QTest::newRow("download handed over") << int(FileReportDownload) << "" << int(Dorvix::TransferDone);
+    QTest::newRow("open answered NO") << int(FileReportDownload) << "NO" << int(Dorvix::TransferRefused);
+    QTest::newRow("piece 7 answered NO") << int(FileReportDownload) << "piece 7" << int(Dorvix::TransferRefused);
+    QTest::newRow("download cut off") << int(FileReportDownload) << "close 10" << int(Dorvix::TransferLinkLost);
+    QTest::newRow("link gone before the open answer") << int(FileReportDownload) << "close 0"
+                                                      << int(Dorvix::TransferLinkLost);
+}
+
+void tst_FileChains::transferEnds()
+{
+    QFETCH(int, op);
+    QFETCH(QString, how);
+    QFETCH(int, outcome);
+    QTemporaryDir tmp;
+    BoxCloser boxes;
+    TesterRig rig(nextAddress());
+    QVERIFY(rig.connectTester());
+    FakeDevice& fake = rig.tester.device();
+    if (how == "NO")
+        fake.forcedFileAnswer = "NO";
+    if (how.startsWith("piece "))
+        fake.refusedPiece = how.mid(6).toInt();
+    if (how.startsWith("close ")) {
+        for (int i = how.mid(6).toInt(); i > 0; --i)
+            rig.tester.script(FakeTester::Answer);
+        rig.tester.script(FakeTester::Close);
+    }
+    rig.dev.screenPath = tmp.filePath(how == "gone" ? "gone/shot.png" : "shot.png");
+    rig.dev.fileName = "RESULT_0612";
+    rig.dev.reportDir = tmp.path();
+    QSignalSpy ended(&rig.dev, SIGNAL(transferEnded(uchar, int, QString)));
+    const ushort id = ushort(TestFiles | op << 8);
+    rig.proto.start_test(id);
+    rig.proto.start_test(id); // over the running one: not started
+    QVERIFY(ended.wait(20000));
+    QTRY_VERIFY(!rig.proto.inFlight() || !rig.dev.connected);
+    // A link loss afterwards does not end it a second time.
+    rig.sock.disc_sock();
+    QTRY_VERIFY(!rig.dev.connected);
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended[0][0].value<uchar>(), uchar(op));
+    QCOMPARE(ended[0][1].toInt(), outcome);
+    QCOMPARE(ended[0][2].toString(), op == FileScreenshot ? rig.dev.screenPath : QStringLiteral("RESULT_0612"));
+    const int sent = countCommand(rig.tester, op == FileScreenshot ? CmdScreenshot : CmdReportOpen);
+    QCOMPARE(sent, op == FileScreenshot && outcome != Dorvix::TransferLinkLost ? 300 : (op == FileScreenshot ? 41 : 1));
+    QCOMPARE(QFile::exists(rig.dev.screenPath), op == FileScreenshot && outcome == Dorvix::TransferDone);
 }
 
 QTEST_MAIN(tst_FileChains)
