@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -153,6 +155,23 @@ void setStripIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort,
 void setCell(QTableWidget* table, int row, int column, const QString& text)
 {
     tableItem(table, row, column)->setText(text);
+}
+
+void fitHeaderTexts(QTableWidget* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->horizontalHeaderItem(c);
+        if (!item)
+            continue;
+        int need = 0;
+        for (const QString& line : item->text().split(QLatin1Char('\n')))
+            need = qMax(need, header->fontMetrics().horizontalAdvance(line));
+        need += 2 * margin + 4;
+        if (table->columnWidth(c) < need)
+            table->setColumnWidth(c, need);
+    }
 }
 
 PortRun portRun(const Dorvix* dev, quint8 code, quint8 process)

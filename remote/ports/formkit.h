@@ -71,6 +71,8 @@ void setStripIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort,
                    QAbstractButton* apply, QAbstractButton* reset);
 // The display text of a cell; tableItem makes the item when it is missing.
 void setCell(QTableWidget* table, int row, int column, const QString& text);
+// Widens every column whose header text does not fit the header's font.
+void fitHeaderTexts(QTableWidget* table);
 
 // ---- Button enabling -------------------------------------------------------
 
