@@ -34,7 +34,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/bertform.cpp" line="+214"/>
+        <location filename="../loadtests/bertform.cpp" line="+40"/>
         <source>BERT (Port A)</source>
         <translation>BERT (Порт А)</translation>
     </message>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <location line="+101"/>
-        <location filename="../ports/formkit.cpp" line="+34"/>
+        <location filename="../ports/formkit.cpp" line="+40"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -151,7 +151,7 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/bertform.cpp" line="+0"/>
+        <location filename="../loadtests/bertform.cpp" line="+1"/>
         <source>BERT (Port B)</source>
         <translation>BERT (Порт В)</translation>
     </message>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ports/cableform.cpp" line="+67"/>
+        <location filename="../ports/cableform.cpp" line="+33"/>
         <source>Cable test (Port A)</source>
         <translation>Тест кабеля (Порт А)</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../ports/cableform.cpp" line="-5"/>
+        <location filename="../ports/cableform.cpp" line="+26"/>
         <source>good</source>
         <translation>норма</translation>
     </message>
@@ -240,7 +240,7 @@
         <translation>несогл.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Cable test (Port B)</source>
         <translation>Тест кабеля (Порт В)</translation>
     </message>
@@ -412,7 +412,7 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../ports/ifsetform.cpp" line="+122"/>
+        <location filename="../ports/ifsetform.cpp" line="+121"/>
         <source>Settings was not sent.</source>
         <translation>Настройки не отправлены.</translation>
     </message>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/jitterform.cpp" line="+237"/>
+        <location filename="../loadtests/jitterform.cpp" line="+25"/>
         <source>Jitter test (Port A)</source>
         <translation>Джиттер (Порт А)</translation>
     </message>
@@ -578,7 +578,7 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/jitterform.cpp" line="+0"/>
+        <location filename="../loadtests/jitterform.cpp" line="+1"/>
         <source>Jitter test (Port B)</source>
         <translation>Джиттер (Порт В)</translation>
     </message>
@@ -593,7 +593,7 @@
         <translation>Старт В-&gt;В</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ports/lbform.cpp" line="+49"/>
+        <location filename="../ports/lbform.cpp" line="+15"/>
         <source>Loopback (Port A)</source>
         <translation>Шлейф (Порт А)</translation>
     </message>
@@ -714,7 +714,7 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../ports/lbform.cpp" line="+0"/>
+        <location filename="../ports/lbform.cpp" line="+1"/>
         <source>Loopback (Port B)</source>
         <translation>Шлейф (Порт В)</translation>
     </message>
@@ -862,7 +862,7 @@
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+238"/>
+        <location filename="../core/mainform.cpp" line="+240"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/multiform.cpp" line="+244"/>
+        <location filename="../loadtests/multiform.cpp" line="+18"/>
         <source>Multistream test (Port A)</source>
         <translation>Тест многопоточности (Порт А)</translation>
     </message>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <location line="+34"/>
-        <location filename="../ports/formkit.cpp" line="-4"/>
+        <location filename="../ports/formkit.cpp" line="-6"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -1093,7 +1093,7 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/multiform.cpp" line="+0"/>
+        <location filename="../loadtests/multiform.cpp" line="+1"/>
         <source>Multistream test (Port B)</source>
         <translation>Тест многопоточности (Порт В)</translation>
     </message>
@@ -1108,7 +1108,7 @@
         <translation>Старт В-&gt;В</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ports/oamform.cpp" line="+39"/>
+        <location filename="../ports/oamform.cpp" line="+14"/>
         <source>OAM (Port A)</source>
         <translation>OAM (Порт А)</translation>
     </message>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ports/oamform.cpp" line="+104"/>
+        <location filename="../ports/oamform.cpp" line="+129"/>
         <source>Passive</source>
         <translation>Пассивный</translation>
     </message>
@@ -1195,12 +1195,12 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../ports/oamform.cpp" line="-104"/>
+        <location filename="../ports/oamform.cpp" line="-128"/>
         <source>OAM (Port B)</source>
         <translation>OAM (Порт В)</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+124"/>
         <source>Supported</source>
         <translation>Поддерживается</translation>
     </message>
@@ -1355,6 +1355,332 @@
 because "Auto IP destination" flag is set.</source>
         <translation>Невозможно запустить тест для топологии %1,
 так как установлен флаг "Auto IP destination".</translation>
+    </message>
+</context>
+<context>
+    <name>RfcForm</name>
+    <message>
+        <location filename="../forms/rfcform.ui" line="+6"/>
+        <source>Form</source>
+        <translation/>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../benchmarks/rfcform.cpp" line="+17"/>
+        <source>RFC-2544 test (Port A)</source>
+        <translation>Тест RFC-2544 (Порт А)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Frame settings</source>
+        <translation>Настройки кадра</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Header settings</source>
+        <translation>Настройки заголовка</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Frame size, b</source>
+        <translation>Размер кадра, байт</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Test settings</source>
+        <translation>Настройки теста</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+446"/>
+        <source>Throughput</source>
+        <translation>Пропускная способность</translation>
+    </message>
+    <message>
+        <location line="-436"/>
+        <location line="+57"/>
+        <location line="+191"/>
+        <location line="+70"/>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <location line="-313"/>
+        <source>Starting load</source>
+        <translation>Начальная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ending load</source>
+        <translation>Конечная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+222"/>
+        <source>Sample</source>
+        <translation>Время измерения</translation>
+    </message>
+    <message>
+        <location line="-216"/>
+        <location line="+43"/>
+        <location line="+179"/>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <location line="-212"/>
+        <location line="+413"/>
+        <source>Latency</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="-398"/>
+        <source>Iterations</source>
+        <translation>Повторений</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>User loading</source>
+        <translation>Нагрузка пользователя</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <location line="+245"/>
+        <source>Frameloss</source>
+        <translation>Потери кадров</translation>
+    </message>
+    <message>
+        <location line="-217"/>
+        <source>Loading step</source>
+        <translation>Шаг нагрузки</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Last  loading </source>
+        <translation>Последняя нагрузка </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>First  loading </source>
+        <translation>Первая нагрузка </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+206"/>
+        <source>Back to back</source>
+        <translation>Пачки кадров</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <source>Iteration</source>
+        <translation>Повторений</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Min interval</source>
+        <translation>Мин. интервал</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+13"/>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Max interval</source>
+        <translation>Макс. интервал</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Learning int, ms</source>
+        <translation>Интервал обучения, мс</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Wait interval, ms</source>
+        <translation>Интервал ожидания, мс</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Measuring</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+31"/>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+31"/>
+        <source>Frame length, b</source>
+        <translation>Длина кадра, байт</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+24"/>
+        <source>Load, %</source>
+        <translation>Нагрузка, %</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Throughput L1</source>
+        <translation>Пропускная способность L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Throughput L2</source>
+        <translation>Пропускная способность L2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Latency, ns</source>
+        <translation>Задержка, нс</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Frame loss, %</source>
+        <translation>Потери кадров, %</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Rate: </source>
+        <translation>Нагрузка: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max T, s</source>
+        <translation>Макс. T, с</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../ports/formkit.cpp" line="-5"/>
+        <source>Start A-&gt;A</source>
+        <translation>Старт А-&gt;А</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../ports/formkit.cpp" line="-1"/>
+        <source>Start A-&gt;B</source>
+        <translation>Старт А-&gt;В</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../benchmarks/rfcform.cpp" line="+80"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../benchmarks/rfcform.cpp" line="-79"/>
+        <source>RFC-2544 test (Port B)</source>
+        <translation>Тест RFC-2544 (Порт В)</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../ports/formkit.cpp" line="+7"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No Sync</source>
+        <translation>Нет синхр.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Tx</source>
+        <translation>Нет Tx</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No Rx</source>
+        <translation>Нет Rx</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RxTx</source>
+        <translation>RxTx</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Mbps</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bps</source>
+        <translation>бит/с</translation>
+    </message>
+    <message>
+        <location filename="../ports/formkit.cpp" line="-7"/>
+        <source>Start B-&gt;A</source>
+        <translation>Старт В-&gt;А</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start B-&gt;B</source>
+        <translation>Старт В-&gt;В</translation>
     </message>
 </context>
 <context>
@@ -1554,7 +1880,7 @@ because "Auto IP destination" flag is set.</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/trafficform.cpp" line="+243"/>
+        <location filename="../loadtests/trafficform.cpp" line="+31"/>
         <source>Traffic test (Port A)</source>
         <translation>Тест трафика (Порт А)</translation>
     </message>
@@ -1675,7 +2001,7 @@ because "Auto IP destination" flag is set.</source>
     </message>
     <message>
         <location line="+39"/>
-        <location filename="../ports/formkit.cpp" line="-11"/>
+        <location filename="../ports/formkit.cpp" line="-8"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -1701,7 +2027,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/trafficform.cpp" line="+0"/>
+        <location filename="../loadtests/trafficform.cpp" line="+1"/>
         <source>Traffic test (Port B)</source>
         <translation>Тест трафика (Порт В)</translation>
     </message>
@@ -1716,9 +2042,17 @@ because "Auto IP destination" flag is set.</source>
         <translation>Старт В-&gt;В</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>loadkit</name>
+    <message>
+        <location filename="../loadtests/loadkit.cpp" line="+166"/>
+        <source>Stored duration %1 is kept until you edit the field</source>
+        <translation>Сохранённая длительность %1 остаётся, пока поле не изменено</translation>
     </message>
 </context>
 </TS>
