@@ -19,9 +19,9 @@
 #include "fakeloadtests.h"
 #include "formathelpers.h"
 #include "formrig.h"
-#include "layoutcheck.h"
 #include "records.h"
 #include "rfcform.h"
+#include "tabsweep.h"
 
 namespace {
 
@@ -533,40 +533,21 @@ void tst_RfcForm::processSwitch()
 
 void tst_RfcForm::layout_data()
 {
-    QTest::addColumn<int>("points");
-    QTest::addColumn<QSize>("size");
-    for (int pt : {8, 11, 14})
-        for (QSize size : {QSize(1080, 700), QSize(1500, 900)})
-            QTest::addRow("%d pt %dx%d", pt, size.width(), size.height()) << pt << size;
+    layoutSizes();
 }
 
-// Every tab of the form, at the form area's smallest size and larger.
 void tst_RfcForm::layout()
 {
     QFETCH(int, points);
     QFETCH(QSize, size);
-    const QFont before = QApplication::font();
-    QFont font = before;
-    font.setPointSize(points);
-    QApplication::setFont(font);
-
+    FontSize font(points);
     RfcBench b;
     b.dev.testState.rfc[0] = builtInDefaults().rfc[0];
     b.form.loadSettings(0);
     b.form.resize(size);
     b.form.show();
-    auto* outer = b.child<QTabWidget>("tabWidget");
-    auto* inner = b.child<QTabWidget>("tabWidget_2");
-    for (int t = 0; t < outer->count(); ++t) {
-        outer->setCurrentIndex(t);
-        for (int r = 0; r < (t == 2 ? inner->count() : 1); ++r) {
-            inner->setCurrentIndex(r);
-            QApplication::processEvents();
-            const QStringList faults = layoutFaults(&b.form);
-            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("tab %1/%2:\n").arg(t).arg(r) + faults.join('\n')));
-        }
-    }
-    QApplication::setFont(before);
+    const QStringList faults = layoutFaultsOfEveryPage(&b.form);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 // Start A->B on the fake tester: the four tables fill in phase by phase while

@@ -12,7 +12,7 @@
 #include <QTranslator>
 
 #include "connectguard.h"
-#include "layoutcheck.h"
+#include "tabsweep.h"
 #include "y1564form.h"
 
 class tst_Y1564Form : public QObject
@@ -145,48 +145,19 @@ void tst_Y1564Form::staysEnglish()
 
 void tst_Y1564Form::layout_data()
 {
-    QTest::addColumn<int>("points");
-    QTest::addColumn<QSize>("size");
-    for (int pt : {8, 11, 14})
-        for (QSize size : {QSize(1080, 700), QSize(1500, 900)})
-            QTest::addRow("%d pt %dx%d", pt, size.width(), size.height()) << pt << size;
+    layoutSizes();
 }
 
-// Every page of every tab widget, at the form area's smallest size and larger.
 void tst_Y1564Form::layout()
 {
     QFETCH(int, points);
     QFETCH(QSize, size);
-    const QFont before = QApplication::font();
-    QFont font = before;
-    font.setPointSize(points);
-    QApplication::setFont(font);
-
+    FontSize font(points);
     Y1564Form page;
     page.resize(size);
     page.show();
-    auto tabs = [&page](const char* name) { return page.findChild<QTabWidget*>(name); };
-    struct View { int outer; const char* inner; int innerCount; const char* innermost; };
-    const View views[] = {{0, "tabWidgetSettings", 2, nullptr}, {1, "tabWidget_4", 1, "tabWidget_5"}, {1, "tabWidget_4", 2, nullptr}};
-    for (const View& v : views) {
-        tabs("tabWidget")->setCurrentIndex(v.outer);
-        QTabWidget* inner = tabs(v.inner);
-        for (int i = 0; i < inner->count(); ++i) {
-            if (v.innermost && i != 0)
-                continue;
-            inner->setCurrentIndex(v.innermost ? 0 : i);
-            QTabWidget* most = v.innermost ? tabs(v.innermost) : nullptr;
-            for (int k = 0; k < (most ? most->count() : 1); ++k) {
-                if (most)
-                    most->setCurrentIndex(k);
-                QApplication::processEvents();
-                const QStringList faults = layoutFaults(&page);
-                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1/%2/%3:\n").arg(v.outer).arg(i).arg(k)
-                                                      + faults.join('\n')));
-            }
-        }
-    }
-    QApplication::setFont(before);
+    const QStringList faults = layoutFaultsOfEveryPage(&page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(tst_Y1564Form)
