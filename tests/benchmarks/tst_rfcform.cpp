@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "fakeloadtests.h"
 #include "formathelpers.h"
 #include "formrig.h"
+#include "mainform.h"
 #include "records.h"
 #include "rfcform.h"
 #include "tabsweep.h"
@@ -116,12 +118,14 @@ private slots:
     void processSwitch();
     void layout_data();
     void layout();
+    void inMainWindow();
     void runAgainstFakeTester();
 };
 
 void tst_RfcForm::initTestCase()
 {
     Q_INIT_RESOURCE(remote);
+    Q_INIT_RESOURCE(translations);
     connectguard::install();
 }
 
@@ -295,6 +299,11 @@ void tst_RfcForm::roundTripKeepsBytes()
     QCOMPARE(bytesOf(b.dev.testState.rfc[process]), bytesOf(expected));
     // The label follows the size at the next load only.
     QCOMPARE(b.child<QLabel>("label_21")->text(), QString::number(odd.frames[1].size));
+
+    // A step of 0 from the tester leaves the selector's arrows working.
+    b.dev.testState.rfc[process].frlStep = 0;
+    b.form.loadSettings(quint8(process));
+    QCOMPARE(b.child<QSpinBox>("sFrlsnum")->singleStep(), 1);
 }
 
 void tst_RfcForm::otherRepliesIgnored_data()
@@ -548,6 +557,28 @@ void tst_RfcForm::layout()
     b.form.show();
     const QStringList faults = layoutFaultsOfEveryPage(&b.form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// First in the test column and in the form area, in Russian at start and in
+// English after the switch, and activated by its button.
+void tst_RfcForm::inMainWindow()
+{
+    MainForm window;
+    auto* rfc = qobject_cast<RfcForm*>(window.testForm(MainForm::RfcIndex));
+    QVERIFY(rfc);
+    auto* area = window.findChild<QWidget*>(QStringLiteral("fMain"));
+    QCOMPARE(area->layout()->indexOf(rfc), 0);
+    auto* button = window.findChild<QAbstractButton*>(QStringLiteral("bRFC"));
+    QCOMPARE(rfc->findChild<QAbstractButton*>("bDefault")->text(), QString::fromUtf8("По умолчанию"));
+    QCOMPARE(rfc->findChild<QGroupBox*>("gRFC")->title(), QString::fromUtf8("Тест RFC-2544 (Порт А)"));
+    window.findChild<QAbstractButton*>(QStringLiteral("bEng"))->click();
+    QCOMPARE(rfc->findChild<QAbstractButton*>("bDefault")->text(), QStringLiteral("Default"));
+    QCOMPARE(rfc->findChild<QAbstractButton*>("bStartXY")->text(), QStringLiteral("Start A->B"));
+    // The column is disabled until a tester answers; the wiring is what counts here.
+    QVERIFY(button->isEnabledTo(button->parentWidget()));
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked", Q_ARG(bool, false)));
+    QCOMPARE(window.device()->shownForm, quint32(0x1));
+    QVERIFY(rfc->isVisibleTo(&window));
 }
 
 // Start A->B on the fake tester: the four tables fill in phase by phase while
