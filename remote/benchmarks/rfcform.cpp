@@ -190,6 +190,9 @@ void RfcForm::cfg_rcv(ushort id)
 void RfcForm::switch_proc(uchar process)
 {
     core->switchProcess(process);
+    // The selector keeps its value; the new port is polled for the load it
+    // shows, so the frame-loss column never shows a load nobody asked for.
+    dev->frlRateIndex[formkit::portIndex(process)] = 100 - ui->sFrlsnum->value();
 }
 
 void RfcForm::bStartXXClicked()

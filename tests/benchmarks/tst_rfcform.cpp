@@ -530,6 +530,7 @@ void tst_RfcForm::processSwitch()
     QCOMPARE(b.child<QSpinBox>("sBtbCount")->value(), shown ? 22 : 33);
     QCOMPARE(b.ids, shown ? QStringList{"cfg 0001"} : QStringList{});
     QCOMPARE(b.child<QSpinBox>("sFrlsnum")->value(), 40);
+    QCOMPARE(b.dev.frlRateIndex[1], 60);
     QCOMPARE(cell(b.child<QTableWidget>("tThrRes"), 0, 0), QStringLiteral("OK"));
 
     b.switchProcess(0);
