@@ -285,8 +285,8 @@ void tst_RfcForm::roundTripKeepsBytes()
     QCOMPARE(b.child<QSpinBox>("spinBox_4")->value(), 13);
     QCOMPARE(b.child<QSpinBox>("sFrlsnum")->singleStep(), 7);
 
-    std::memset(&b.dev.testState.rfc[process], 0, sizeof(RfcSettings));
-    b.dev.testState.rfc[process] = odd;
+    // A language switch between load and store changes nothing either.
+    b.form.retranslate();
     b.form.saveSettings(quint8(process));
     QCOMPARE(bytesOf(b.dev.testState.rfc[process]), bytesOf(odd));
 
