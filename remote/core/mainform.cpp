@@ -20,6 +20,7 @@
 #include "multiform.h"
 #include "oamform.h"
 #include "passform.h"
+#include "rfcform.h"
 #include "statsform.h"
 #include "trafficform.h"
 #include "mainmenu.h"
@@ -114,6 +115,7 @@ MainForm::MainForm(QWidget* parent)
 
     // The test forms, one line each, in test order. A test whose form is not
     // built yet keeps a disabled button.
+    addTestForm(RfcIndex, rfcForm = new RfcForm(dev, nullptr));
     addTestForm(MultiIndex, multiForm = new MultiForm(dev, nullptr));
     addTestForm(CableIndex, cableForm = new CableForm(dev, nullptr));
     addTestForm(LoopbackIndex, lbForm = new LbForm(dev, nullptr));

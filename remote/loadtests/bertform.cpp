@@ -37,10 +37,8 @@ QString quotientText(double value)
     return QString::number(value, 'g', 6);
 }
 
-uchar portIndex(uchar port)
-{
-    return port ? 1 : 0;
-}
+const formkit::PortTitles titles{QT_TRANSLATE_NOOP("BertForm", "BERT (Port A)"),
+                                 QT_TRANSLATE_NOOP("BertForm", "BERT (Port B)")};
 
 } // namespace
 
@@ -50,19 +48,20 @@ BertForm::BertForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::BertForm)
 {
     ui->setupUi(this);
-    loadkit::setButtonIcons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
     ui->lUserPattern->setValidator(new QRegExpValidator(userPatternRule(), this));
     settings[0] = &dev->testState.bert[0];
     settings[1] = &dev->testState.bert[1];
 
-    connect(ui->cUnits, SIGNAL(currentIndexChanged(int)), this, SLOT(cUnitsCurrentIndexChanged(int)));
-    connect(ui->bStartXX, SIGNAL(clicked()), this, SLOT(bStartXXClicked()));
-    connect(ui->bStartXY, SIGNAL(clicked()), this, SLOT(bStartXYClicked()));
-    connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
-    connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
-    connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));
+    core = new loadkit::FormCore(this, dev, loadkit::Bert);
+    core->setRate(ui->cUnits, ui->sRate);
+    core->setButtons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
     connect(ui->sSize, SIGNAL(valueChanged(int)), this, SLOT(sSizeValChanged(int)));
-    connect(ui->lDur, SIGNAL(textChanged(QString)), this, SLOT(durChanged(QString)));
+    core->setDuration(
+        ui->lDur, [this](quint8 p) { return settings[p]->duration; },
+        [this](quint8 p, quint32 s) { settings[p]->duration = s; });
+    core->setTitle(ui->gBert, titles);
+    core->load = [this](quint8 p) { loadSettings(p); };
+    core->save = [this](quint8 p) { saveSettings(p); };
 }
 
 BertForm::~BertForm()
@@ -73,27 +72,24 @@ BertForm::~BertForm()
 void BertForm::retranslate()
 {
     ui->retranslateUi(this);
-    // retranslateUi puts the port-A wording back; keep the port on show.
-    setPortWording(dev->process);
+    core->retranslated();
 }
 
 void BertForm::activate()
 {
-    dev->shownForm = FormBert;
-    emit gs_cfg(loadkit::readId(loadkit::Bert));
-    show();
+    core->activate();
 }
 
 void BertForm::status_upd()
 {
-    loadkit::enableButtons(dev, loadkit::Bert, dev->process, ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply);
+    core->statusUpdate();
 }
 
 void BertForm::res_rcv(ushort id)
 {
-    if (formkit::idCode(id) != TestBert || formkit::idArg(id) != dev->process)
+    if (!core->isShownId(id))
         return;
-    const uchar p = portIndex(dev->process);
+    const uchar p = core->shown();
     const BertResults r = dev->testState.bertRes[p];
     const quint32 duration = settings[p]->duration;
     const quint32 elapsed = r.elapsed;
@@ -115,53 +111,45 @@ void BertForm::res_rcv(ushort id)
 
 void BertForm::cfg_rcv(ushort id)
 {
-    if (formkit::idCode(id) != TestBert || formkit::idArg(id) != dev->process)
-        return;
-    loadSettings(dev->process);
+    core->settingsReceived(id);
 }
 
 void BertForm::switch_proc(uchar process)
 {
-    setPortWording(process);
-    if (dev->shownForm != FormBert)
-        return;
-    saveSettings(process ? 0 : 1);
-    emit gs_cfg(loadkit::readId(loadkit::Bert));
-    loadSettings(process);
+    core->switchProcess(process);
 }
 
 void BertForm::cUnitsCurrentIndexChanged(int index)
 {
-    loadkit::limitRate(ui->sRate, index);
+    core->unitsChanged(index);
 }
 
 // Neither start stores the widgets: the tester runs the settings it holds.
 void BertForm::bStartXXClicked()
 {
-    emit start_test(loadkit::startId(loadkit::Bert, true));
+    core->startClicked(true);
 }
 
 void BertForm::bStartXYClicked()
 {
-    emit start_test(loadkit::startId(loadkit::Bert, false));
+    core->startClicked(false);
 }
 
 // The run command toggles by the port's BERT bit, so Stop repeats the
 // two-port start id.
 void BertForm::bStopClicked()
 {
-    emit start_test(loadkit::stopId(loadkit::Bert));
+    core->stopClicked();
 }
 
 void BertForm::bApplyClicked()
 {
-    saveSettings(dev->process);
-    emit gs_cfg(loadkit::writeId(loadkit::Bert));
+    core->applyClicked();
 }
 
 void BertForm::bResetClicked()
 {
-    emit gs_cfg(loadkit::readId(loadkit::Bert));
+    core->resetClicked();
 }
 
 void BertForm::sSizeValChanged(int size)
@@ -175,17 +163,18 @@ void BertForm::sSizeValChanged(int size)
 void BertForm::durChanged(const QString& text)
 {
     Q_UNUSED(text);
-    loadkit::checkDuration(ui->lDur, settings[portIndex(dev->process)]->duration);
+    core->durationChanged();
 }
 
 void BertForm::loadSettings(uchar port)
 {
-    const BertSettings s = *settings[portIndex(port)];
+    const uchar p = formkit::portIndex(port);
+    const BertSettings s = *settings[p];
     ui->cPattern->setCurrentIndex(s.pattern < ui->cPattern->count() ? s.pattern : -1);
     ui->lUserPattern->setText(userPatternText(s.userPattern));
     ui->sSize->setValue(s.frameSize);
     loadkit::showRate(ui->cUnits, ui->sRate, s.rateUnits, s.rate);
-    loadkit::showDuration(ui->lDur, s.duration);
+    core->loadDuration(p);
     ui->sPatoff->setValue(s.patternOffset);
     // The range follows the size even when the size box did not change. The
     // box's own value is used: it is the record's size bounded to 64..9600,
@@ -195,7 +184,8 @@ void BertForm::loadSettings(uchar port)
 
 void BertForm::saveSettings(uchar port)
 {
-    BertSettings* s = settings[portIndex(port)];
+    const uchar p = formkit::portIndex(port);
+    BertSettings* s = settings[p];
     // A code the list does not hold shows no item and is kept.
     if (ui->cPattern->currentIndex() >= 0)
         s->pattern = quint8(ui->cPattern->currentIndex());
@@ -205,12 +195,6 @@ void BertForm::saveSettings(uchar port)
     s->frameSize = quint16(ui->sSize->value());
     s->rateUnits = loadkit::unitCode(ui->cUnits->currentIndex());
     s->rate = quint16(ui->sRate->value());
-    s->duration = loadkit::readDuration(ui->lDur);
+    core->saveDuration(p);
     s->patternOffset = quint8(ui->sPatoff->value());
-}
-
-void BertForm::setPortWording(uchar process)
-{
-    ui->gBert->setTitle(process ? tr("BERT (Port B)") : tr("BERT (Port A)"));
-    loadkit::setStartWording(this, process, ui->bStartXX, ui->bStartXY);
 }

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class Dorvix;
+namespace loadkit {
+class FormCore;
+}
 struct BertSettings;
 namespace Ui {
 class BertForm;
@@ -46,10 +49,9 @@ private slots:
     void durChanged(const QString& text);
 
 private:
-    void setPortWording(uchar process);
-
     Dorvix* dev;
     Ui::BertForm* ui;
+    loadkit::FormCore* core;
     BertSettings* settings[2];
 };
 

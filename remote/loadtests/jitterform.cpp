@@ -4,7 +4,6 @@
 #include "dorvix.h"
 #include "formathelpers.h"
 #include "formkit.h"
-#include "headerwidget.h"
 #include "loadkit.h"
 #include "records.h"
 #include "testids.h"
@@ -23,10 +22,8 @@ constexpr int Eighths = 8;
 // The tester may report the end up to 2 s late; the estimate then reads zero.
 constexpr int EstimateGrace = 2;
 
-uchar portIndex(uchar port)
-{
-    return port ? 1 : 0;
-}
+const formkit::PortTitles titles{QT_TRANSLATE_NOOP("JitterForm", "Jitter test (Port A)"),
+                                 QT_TRANSLATE_NOOP("JitterForm", "Jitter test (Port B)")};
 
 QString bound(double value)
 {
@@ -53,20 +50,25 @@ JitterForm::JitterForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::JitterForm)
 {
     ui->setupUi(this);
-    loadkit::setButtonIcons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
     loadkit::fitColumn(ui->tRes, ColLabel);
     loadkit::fitColumn(ui->tDist, ColLabel);
     settings[0] = &dev->testState.jitter[0];
     settings[1] = &dev->testState.jitter[1];
 
-    connect(ui->cUnits, SIGNAL(currentIndexChanged(int)), this, SLOT(cUnitsCurrentIndexChanged(int)));
+    core = new loadkit::FormCore(this, dev, loadkit::Jitter);
+    core->setRate(ui->cUnits, ui->sRate);
     connect(ui->sThre, SIGNAL(valueChanged(int)), this, SLOT(sThreValueChenged(int)));
-    connect(ui->bStartXX, SIGNAL(clicked()), this, SLOT(bStartXXClicked()));
-    connect(ui->bStartXY, SIGNAL(clicked()), this, SLOT(bStartXYClicked()));
-    connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
-    connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
-    connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));
-    connect(ui->lDur, SIGNAL(textChanged(QString)), this, SLOT(durChanged(QString)));
+    core->setButtons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
+    core->setDuration(
+        ui->lDur, [this](quint8 p) { return settings[p]->duration; },
+        [this](quint8 p, quint32 s) { settings[p]->duration = s; });
+    core->setTitle(ui->gJitter, titles);
+    core->setHeader(
+        ui->headerWidget, [this](quint8 p) { return &settings[p]->frameHeader; },
+        [](quint8 p) { return &builtInDefaults().jitter[p].frameHeader; });
+    core->load = [this](quint8 p) { loadSettings(p); };
+    core->save = [this](quint8 p) { saveSettings(p); };
+    core->autoIpSet = [this](quint8 p) { return settings[p]->frameHeader.autoIpDst != 0; };
 }
 
 JitterForm::~JitterForm()
@@ -78,39 +80,34 @@ void JitterForm::retranslate()
 {
     // The bucket labels are fixed texts, set up once: retranslateUi keeps them.
     ui->retranslateUi(this);
-    ui->headerWidget->retranslate();
-    // retranslateUi puts the port-A wording back; keep the port on show.
-    setPortWording(dev->process);
+    core->retranslated();
     loadkit::fitColumn(ui->tRes, ColLabel);
 }
 
 void JitterForm::activate()
 {
-    dev->shownForm = FormJitter;
-    emit gs_cfg(loadkit::readId(loadkit::Jitter));
-    show();
+    core->activate();
 }
 
 void JitterForm::status_upd()
 {
-    loadkit::enableButtons(dev, loadkit::Jitter, dev->process, ui->bStartXX, ui->bStartXY, ui->bStop,
-                           ui->bApply);
+    core->statusUpdate();
 }
 
 void JitterForm::res_rcv(ushort id)
 {
-    if (formkit::idCode(id) != TestJitter || formkit::idArg(id) != dev->process)
+    if (!core->isShownId(id))
         return;
-    const uchar p = portIndex(dev->process);
+    const uchar p = core->shown();
     const JitterResults r = dev->testState.jitterRes[p];
     const quint64 all = r.all;
     const quint64 inOrder = r.inOrder;
     const quint64 notInOrder = lostFrames(all, inOrder);
 
     for (int i = 0; i < JitterBucketCount; ++i)
-        tableItem(ui->tDist, i, ColBucket)->setText(all ? shareText(r.distribution[i], all) : QString());
+        formkit::setCell(ui->tDist, i, ColBucket, all ? shareText(r.distribution[i], all) : QString());
 
-    auto cell = [this](int row, int col, const QString& text) { tableItem(ui->tRes, row, col)->setText(text); };
+    auto cell = [this](int row, int col, const QString& text) { formkit::setCell(ui->tRes, row, col, text); };
     cell(RowAll, ColCount, all ? countText(all) : QString());
     cell(RowInOrder, ColCount, all ? countText(inOrder) : QString());
     cell(RowNotInOrder, ColCount, all ? countText(notInOrder) : QString());
@@ -124,24 +121,17 @@ void JitterForm::res_rcv(ushort id)
 
 void JitterForm::cfg_rcv(ushort id)
 {
-    if (formkit::idCode(id) != TestJitter || formkit::idArg(id) != dev->process)
-        return;
-    loadSettings(dev->process);
+    core->settingsReceived(id);
 }
 
 void JitterForm::switch_proc(uchar process)
 {
-    setPortWording(process);
-    if (dev->shownForm != FormJitter)
-        return;
-    saveSettings(process ? 0 : 1);
-    emit gs_cfg(loadkit::readId(loadkit::Jitter));
-    loadSettings(process);
+    core->switchProcess(process);
 }
 
 void JitterForm::cUnitsCurrentIndexChanged(int index)
 {
-    loadkit::limitRate(ui->sRate, index);
+    core->unitsChanged(index);
 }
 
 void JitterForm::sThreValueChenged(int threshold)
@@ -149,95 +139,65 @@ void JitterForm::sThreValueChenged(int threshold)
     const int last = ui->tDist->rowCount() - 1;
     for (int i = 0; i < last; ++i) {
         const QString text = bound(threshold * i * 0.125) + QLatin1Char('-') + bound(threshold * (i + 1) * 0.125);
-        tableItem(ui->tDist, i, ColLabel)->setText(text);
+        formkit::setCell(ui->tDist, i, ColLabel, text);
     }
     QString top = QStringLiteral(">=%1").arg(threshold);
     padThreeDecimals(top);
-    tableItem(ui->tDist, last, ColLabel)->setText(top);
+    formkit::setCell(ui->tDist, last, ColLabel, top);
     loadkit::fitColumn(ui->tDist, ColLabel);
     static_assert(JitterBucketCount == Eighths + 1, "one bucket per eighth and one above");
 }
 
 void JitterForm::bStartXXClicked()
 {
-    startClicked(true);
+    core->startClicked(true);
 }
 
 void JitterForm::bStartXYClicked()
 {
-    startClicked(false);
-}
-
-void JitterForm::startClicked(bool onePort)
-{
-    const uchar p = portIndex(dev->process);
-    const int id = loadkit::start(
-        this, loadkit::Jitter, onePort, p, [this] { bApplyClicked(); },
-        [this, p] { return settings[p]->frameHeader.autoIpDst != 0; });
-    if (id >= 0)
-        emit start_test(ushort(id));
+    core->startClicked(false);
 }
 
 void JitterForm::bStopClicked()
 {
-    emit start_test(loadkit::stopId(loadkit::Jitter));
+    core->stopClicked();
 }
 
 void JitterForm::bApplyClicked()
 {
-    saveSettings(dev->process);
-    emit gs_cfg(loadkit::writeId(loadkit::Jitter));
+    core->applyClicked();
 }
 
 void JitterForm::bResetClicked()
 {
-    emit gs_cfg(loadkit::readId(loadkit::Jitter));
+    core->resetClicked();
 }
 
 void JitterForm::durChanged(const QString& text)
 {
     Q_UNUSED(text);
-    loadkit::checkDuration(ui->lDur, settings[portIndex(dev->process)]->duration);
-}
-
-void JitterForm::pointHeader(uchar port)
-{
-    const uchar p = portIndex(port);
-    ui->headerWidget->header = &settings[p]->frameHeader;
-    ui->headerWidget->defaultHeader = &builtInDefaults().jitter[p].frameHeader;
+    core->durationChanged();
 }
 
 void JitterForm::loadSettings(uchar port)
 {
-    const uchar p = portIndex(port);
-    pointHeader(p);
-    ui->headerWidget->dev = dev;
-    ui->headerWidget->otherPort = p ? 0 : 1;
-    ui->headerWidget->load();
-
+    const uchar p = formkit::portIndex(port);
+    core->loadHeader(p);
     const JitterSettings s = *settings[p];
     loadkit::showRate(ui->cUnits, ui->sRate, s.rateUnits, s.rate);
     ui->sLen->setValue(s.packetLength);
-    loadkit::showDuration(ui->lDur, s.duration);
+    core->loadDuration(p);
     ui->sThre->setValue(s.threshold);
 }
 
 void JitterForm::saveSettings(uchar port)
 {
-    const uchar p = portIndex(port);
-    pointHeader(p);
-    ui->headerWidget->save();
-
+    const uchar p = formkit::portIndex(port);
+    core->saveHeader(p);
     JitterSettings* s = settings[p];
     s->packetLength = quint16(ui->sLen->value());
     s->rate = quint16(ui->sRate->value());
     s->rateUnits = loadkit::unitCode(ui->cUnits->currentIndex());
-    s->duration = loadkit::readDuration(ui->lDur);
+    core->saveDuration(p);
     s->threshold = quint16(ui->sThre->value());
-}
-
-void JitterForm::setPortWording(uchar process)
-{
-    ui->gJitter->setTitle(process ? tr("Jitter test (Port B)") : tr("Jitter test (Port A)"));
-    loadkit::setStartWording(this, process, ui->bStartXX, ui->bStartXY);
 }

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class Dorvix;
+namespace loadkit {
+class FormCore;
+}
 struct JitterSettings;
 namespace Ui {
 class JitterForm;
@@ -46,12 +49,9 @@ private slots:
     void durChanged(const QString& text);
 
 private:
-    void startClicked(bool onePort);
-    void setPortWording(uchar process);
-    void pointHeader(uchar port);
-
     Dorvix* dev;
     Ui::JitterForm* ui;
+    loadkit::FormCore* core;
     JitterSettings* settings[2];
 };
 

@@ -1,23 +1,31 @@
 #ifndef LOADKIT_H
 #define LOADKIT_H
 
-// What the traffic, jitter, BERT and multistream forms share: the rate entry,
-// the duration entry, the time still to run, and how their Start, Stop,
-// Apply and Reset buttons behave.
+// What the traffic, jitter, BERT, multistream and RFC 2544 forms share: the
+// rate entry, the duration entry, the time still to run, how their Start,
+// Stop, Apply and Reset buttons behave, and FormCore, which carries the slot
+// bodies that are the same in each of them.
 
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
 
+#include "formkit.h"
+
 class Dorvix;
+class HeaderWidget;
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
-class QObject;
 class QSpinBox;
 class QTableWidget;
+class QTimeEdit;
 class QWidget;
+struct FrameHeader;
 struct MultiSettings;
 
 namespace loadkit {
@@ -55,6 +63,17 @@ void checkDuration(QLineEdit* edit, quint32 held);
 void showDuration(QLineEdit* edit, quint32 seconds);
 // hmsToSec of the text.
 quint32 readDuration(const QLineEdit* edit);
+// The seconds to store: stored itself while the text still reads
+// secToHms(stored), so a duration the text cannot carry back (hours beyond
+// what hmsToSec reads) is never shortened; else hmsToSec of the text.
+quint32 readDuration(const QLineEdit* edit, quint32 stored);
+
+// A time editor ("HH:mm:ss", at most 23:59:59) for a duration. A stored
+// duration of a day or more shows as 23:59:59 with the stored value in the
+// tool tip, and is stored back unchanged until the user edits the field.
+void showTime(QTimeEdit* edit, quint32 seconds);
+// The seconds to store (see showTime).
+quint32 readTime(const QTimeEdit* edit, quint32 stored);
 
 // ---- Time still to run ------------------------------------------------------
 
@@ -72,11 +91,14 @@ struct StartRules {
     quint8 code;          // TestCode: traffic 5, jitter 7, BERT 8, multistream 11
     quint8 stopArg;       // start_test argument of Stop: 0x0F, BERT 0 (the run command toggles)
     bool onePortOnModelB; // Start A->A also on the single-port model (BERT)
+    bool applyOnStart;    // a start stores and sends the widgets first (not BERT)
+    quint32 formBit;      // the form's bit in shownForm
 };
 extern const StartRules Traffic;
 extern const StartRules Jitter;
 extern const StartRules Bert;
 extern const StartRules Multi;
+extern const StartRules Rfc;
 
 // gs_cfg ids: read (Reset, activate, process switch) and write (Apply).
 ushort readId(const StartRules& rules);
@@ -120,9 +142,100 @@ void fitColumn(QTableWidget* table, int column, const QString& widest);
 // The same for the texts the column holds now (a column of row labels).
 void fitColumn(QTableWidget* table, int column);
 
-// Start, stop, apply and reset icons of a button strip.
-void setButtonIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort, QAbstractButton* stop,
+// ---- The common slot bodies ---------------------------------------------------
+
+// One per form, owned by it. The form keeps its slots (the test-form
+// convention) and calls the matching member here; the core's gs_cfg and
+// start_test are the form's own signals. The form tells the core its widgets
+// and how to reach its records; what it does not tell is left out (no
+// header editor, no rate, no duration).
+class FormCore : public QObject
+{
+    Q_OBJECT
+public:
+    FormCore(QWidget* form, Dorvix* dev, const StartRules& rules);
+
+    // The button strip: icons, and clicked() to the form's bStartXXClicked(),
+    // bStartXYClicked(), bStopClicked(), bApplyClicked() and bResetClicked().
+    void setButtons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort, QAbstractButton* stop,
                     QAbstractButton* apply, QAbstractButton* reset);
+    // A further button enabled exactly when Apply is (RFC 2544's Default).
+    void enableWithApply(QAbstractButton* button);
+    // The group whose title names the port.
+    void setTitle(QGroupBox* group, const formkit::PortTitles& titles);
+    // Units combo and rate box; currentIndexChanged(int) goes to the form's
+    // cUnitsCurrentIndexChanged(int).
+    void setRate(QComboBox* units, QSpinBox* rate);
+    // Duration text and how to read and write the record field it edits for
+    // a port; textChanged goes to the form's durChanged(QString).
+    void setDuration(QLineEdit* edit, std::function<quint32(quint8 port)> read,
+                     std::function<void(quint8 port, quint32 seconds)> write);
+    // The frame-header editor, the header of a port's record and the
+    // port's built-in default header.
+    void setHeader(HeaderWidget* editor, std::function<FrameHeader*(quint8 port)> header,
+                   std::function<const FrameHeader*(quint8 port)> defaults);
+
+    // The form's loadSettings and saveSettings.
+    std::function<void(quint8 port)> load;
+    std::function<void(quint8 port)> save;
+    // Asked before a one-port start (after the widgets are stored): true
+    // refuses it. Empty: no check.
+    std::function<bool(quint8 port)> autoIpSet;
+
+    // The record index of the process on show.
+    quint8 shown() const;
+    // True for an id of the form's test and the process on show.
+    bool isShownId(ushort id) const;
+
+    // Slot bodies.
+    void activate();
+    void statusUpdate();
+    void switchProcess(quint8 process);
+    // Loads the port the id names: only the process on show unless anyPort.
+    void settingsReceived(ushort id, bool anyPort = false);
+    void startClicked(bool onePort);
+    void stopClicked();
+    void applyClicked();
+    void resetClicked();
+    void unitsChanged(int index);
+    void durationChanged();
+    // After the form's retranslateUi: the header editor's texts and the
+    // wording of the port on show, which retranslateUi puts back to port A.
+    void retranslated();
+
+    // Parts of loadSettings and saveSettings: the header editor pointed at
+    // the port's records and loaded or saved; the duration shown or stored.
+    void loadHeader(quint8 port);
+    void saveHeader(quint8 port);
+    void loadDuration(quint8 port);
+    void saveDuration(quint8 port);
+
+signals:
+    void gs_cfg(ushort id);
+    void start_test(ushort id);
+
+private:
+    void setPortWording(quint8 process);
+    void pointHeader(quint8 port);
+
+    QWidget* form;
+    Dorvix* dev;
+    const StartRules rules;
+    QAbstractButton* startOnePort = nullptr;
+    QAbstractButton* startTwoPort = nullptr;
+    QAbstractButton* stop = nullptr;
+    QAbstractButton* apply = nullptr;
+    QList<QAbstractButton*> withApply;
+    QGroupBox* group = nullptr;
+    formkit::PortTitles titles{nullptr, nullptr};
+    QSpinBox* rate = nullptr;
+    QLineEdit* duration = nullptr;
+    std::function<quint32(quint8)> readField;
+    std::function<void(quint8, quint32)> writeField;
+    HeaderWidget* editor = nullptr;
+    std::function<FrameHeader*(quint8)> headerOf;
+    std::function<const FrameHeader*(quint8)> defaultOf;
+};
 
 } // namespace loadkit
 

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class Dorvix;
+namespace loadkit {
+class FormCore;
+}
 struct MultiSettings;
 namespace Ui {
 class MultiForm;
@@ -48,12 +51,9 @@ private slots:
     void durChanged(const QString& text);
 
 private:
-    void startClicked(bool onePort);
-    void setPortWording(uchar process);
-    void pointHeader(uchar port);
-
     Dorvix* dev;
     Ui::MultiForm* ui;
+    loadkit::FormCore* core;
     MultiSettings* settings[2];
     int settingsStream = 0; // stream in the settings group, 0..9
     int resultsStream = 0;  // stream in the result table, 0..9

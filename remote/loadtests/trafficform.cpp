@@ -4,7 +4,6 @@
 #include "dorvix.h"
 #include "formathelpers.h"
 #include "formkit.h"
-#include "headerwidget.h"
 #include "loadkit.h"
 #include "records.h"
 #include "testids.h"
@@ -29,10 +28,8 @@ enum Row {
 constexpr int ColCount = 0;
 constexpr int ColCoef = 1;
 
-uchar portIndex(uchar port)
-{
-    return port ? 1 : 0;
-}
+const formkit::PortTitles titles{QT_TRANSLATE_NOOP("TrafficForm", "Traffic test (Port A)"),
+                                 QT_TRANSLATE_NOOP("TrafficForm", "Traffic test (Port B)")};
 
 QString coefText(quint64 count, quint64 tx)
 {
@@ -49,7 +46,6 @@ TrafficForm::TrafficForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::TrafficForm)
 {
     ui->setupUi(this);
-    loadkit::setButtonIcons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
     ui->tRes->setColumnWidth(0, 100);
     loadkit::fitColumn(ui->tRes, ColCoef, QStringLiteral("0.00000"));
     ui->sRate->setSingleStep(1);
@@ -57,13 +53,19 @@ TrafficForm::TrafficForm(Dorvix* dev, QWidget* parent)
     settings[1] = &dev->testState.traffic[1];
     loadRowPending = true;
 
-    connect(ui->cUnits, SIGNAL(currentIndexChanged(int)), this, SLOT(cUnitsCurrentIndexChanged(int)));
-    connect(ui->bStartXX, SIGNAL(clicked()), this, SLOT(bStartXXClicked()));
-    connect(ui->bStartXY, SIGNAL(clicked()), this, SLOT(bStartXYClicked()));
-    connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
-    connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
-    connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));
-    connect(ui->lDur, SIGNAL(textChanged(QString)), this, SLOT(durChanged(QString)));
+    core = new loadkit::FormCore(this, dev, loadkit::Traffic);
+    core->setRate(ui->cUnits, ui->sRate);
+    core->setButtons(ui->bStartXX, ui->bStartXY, ui->bStop, ui->bApply, ui->bReset);
+    core->setDuration(
+        ui->lDur, [this](quint8 p) { return settings[p]->duration; },
+        [this](quint8 p, quint32 s) { settings[p]->duration = s; });
+    core->setTitle(ui->gTraf, titles);
+    core->setHeader(
+        ui->headerWidget, [this](quint8 p) { return &settings[p]->frameHeader; },
+        [](quint8 p) { return &builtInDefaults().traffic[p].frameHeader; });
+    core->load = [this](quint8 p) { loadSettings(p); };
+    core->save = [this](quint8 p) { saveSettings(p); };
+    core->autoIpSet = [this](quint8 p) { return settings[p]->frameHeader.autoIpDst != 0; };
 }
 
 TrafficForm::~TrafficForm()
@@ -74,29 +76,24 @@ TrafficForm::~TrafficForm()
 void TrafficForm::retranslate()
 {
     ui->retranslateUi(this);
-    ui->headerWidget->retranslate();
-    // retranslateUi puts the port-A wording back; keep the port on show.
-    setPortWording(dev->process);
+    core->retranslated();
 }
 
 void TrafficForm::activate()
 {
-    dev->shownForm = FormTraffic;
-    emit gs_cfg(loadkit::readId(loadkit::Traffic));
-    show();
+    core->activate();
 }
 
 void TrafficForm::status_upd()
 {
-    loadkit::enableButtons(dev, loadkit::Traffic, dev->process, ui->bStartXX, ui->bStartXY, ui->bStop,
-                           ui->bApply);
+    core->statusUpdate();
 }
 
 void TrafficForm::res_rcv(ushort id)
 {
     if (formkit::idCode(id) != TestTraffic)
         return;
-    const uchar p = portIndex(formkit::idArg(id));
+    const uchar p = formkit::portIndex(formkit::idArg(id));
     const TrafficResults r = dev->testState.trafficRes[p];
     const TrafficSettings s = *settings[p];
     const quint32 elapsed = dev->testElapsed[p];
@@ -106,14 +103,14 @@ void TrafficForm::res_rcv(ushort id)
 
     if (loadRowPending) {
         loadRowPending = false;
-        const TrafficSettings shown = *settings[portIndex(dev->process)];
-        tableItem(ui->tRes, RowLoad, ColCount)->setText(loadkit::loadText(this, shown.rate, shown.rateUnits));
+        const TrafficSettings shown = *settings[core->shown()];
+        formkit::setCell(ui->tRes, RowLoad, ColCount, loadkit::loadText(this, shown.rate, shown.rateUnits));
     }
 
     const quint64 tx = r.txFrames;
     const quint64 loss = lostFrames(tx, r.rxFrames);
     const quint32 errors = r.runt + r.jabber + r.crc;
-    auto count = [this](int row, const QString& text) { tableItem(ui->tRes, row, ColCount)->setText(text); };
+    auto count = [this](int row, const QString& text) { formkit::setCell(ui->tRes, row, ColCount, text); };
     count(RowTxFrames, QString::number(tx));
     count(RowRxFrames, QString::number(r.rxFrames));
     count(RowTxBytes, QString::number(r.txBytes));
@@ -126,7 +123,7 @@ void TrafficForm::res_rcv(ushort id)
     count(RowErrors, QString::number(errors));
     count(RowPause, QString::number(r.pause));
 
-    auto coef = [this, tx](int row, quint64 n) { tableItem(ui->tRes, row, ColCoef)->setText(coefText(n, tx)); };
+    auto coef = [this, tx](int row, quint64 n) { formkit::setCell(ui->tRes, row, ColCoef, coefText(n, tx)); };
     coef(RowLoss, loss);
     coef(RowRunt, r.runt);
     coef(RowJabber, r.jabber);
@@ -134,112 +131,75 @@ void TrafficForm::res_rcv(ushort id)
     coef(RowErrors, errors);
 }
 
+// The reply names the process it was decoded under; that port is loaded.
 void TrafficForm::cfg_rcv(ushort id)
 {
-    if (formkit::idCode(id) != TestTraffic)
-        return;
-    loadSettings(formkit::idArg(id));
+    core->settingsReceived(id, true);
 }
 
 void TrafficForm::switch_proc(uchar process)
 {
-    setPortWording(process);
-    if (dev->shownForm != FormTraffic)
-        return;
-    saveSettings(process ? 0 : 1);
-    emit gs_cfg(loadkit::readId(loadkit::Traffic));
-    loadSettings(process);
+    core->switchProcess(process);
 }
 
 void TrafficForm::cUnitsCurrentIndexChanged(int index)
 {
-    loadkit::limitRate(ui->sRate, index);
+    core->unitsChanged(index);
 }
 
+// The "Load" row follows each start, refused ones too.
 void TrafficForm::bStartXXClicked()
 {
-    startClicked(true);
+    loadRowPending = true;
+    core->startClicked(true);
 }
 
 void TrafficForm::bStartXYClicked()
 {
-    startClicked(false);
-}
-
-void TrafficForm::startClicked(bool onePort)
-{
-    const uchar p = portIndex(dev->process);
-    const int id = loadkit::start(
-        this, loadkit::Traffic, onePort, p,
-        [this] {
-            bApplyClicked();
-            loadRowPending = true;
-        },
-        [this, p] { return settings[p]->frameHeader.autoIpDst != 0; });
-    if (id >= 0)
-        emit start_test(ushort(id));
+    loadRowPending = true;
+    core->startClicked(false);
 }
 
 void TrafficForm::bStopClicked()
 {
-    emit start_test(loadkit::stopId(loadkit::Traffic));
+    core->stopClicked();
 }
 
 void TrafficForm::bApplyClicked()
 {
-    saveSettings(dev->process);
-    emit gs_cfg(loadkit::writeId(loadkit::Traffic));
+    core->applyClicked();
 }
 
 void TrafficForm::bResetClicked()
 {
-    emit gs_cfg(loadkit::readId(loadkit::Traffic));
+    core->resetClicked();
 }
 
 void TrafficForm::durChanged(const QString& text)
 {
     Q_UNUSED(text);
-    loadkit::checkDuration(ui->lDur, settings[portIndex(dev->process)]->duration);
-}
-
-void TrafficForm::pointHeader(uchar port)
-{
-    const uchar p = portIndex(port);
-    ui->headerWidget->header = &settings[p]->frameHeader;
-    ui->headerWidget->defaultHeader = &builtInDefaults().traffic[p].frameHeader;
+    core->durationChanged();
 }
 
 void TrafficForm::loadSettings(uchar port)
 {
-    const uchar p = portIndex(port);
-    pointHeader(p);
-    ui->headerWidget->dev = dev;
-    ui->headerWidget->otherPort = p ? 0 : 1;
-    ui->headerWidget->load();
-
+    const uchar p = formkit::portIndex(port);
+    core->loadHeader(p);
     const TrafficSettings s = *settings[p];
     loadkit::showRate(ui->cUnits, ui->sRate, s.rateUnits, s.rate);
     ui->sLen->setValue(s.packetLength);
-    loadkit::showDuration(ui->lDur, s.duration);
+    core->loadDuration(p);
     ui->dsFLR->setValue(double(s.flrThreshold));
 }
 
 void TrafficForm::saveSettings(uchar port)
 {
-    const uchar p = portIndex(port);
-    pointHeader(p);
-    ui->headerWidget->save();
-
+    const uchar p = formkit::portIndex(port);
+    core->saveHeader(p);
     TrafficSettings* s = settings[p];
     s->rateUnits = loadkit::unitCode(ui->cUnits->currentIndex());
     s->rate = quint16(ui->sRate->value());
     s->packetLength = quint16(ui->sLen->value());
-    s->duration = loadkit::readDuration(ui->lDur);
+    core->saveDuration(p);
     s->flrThreshold = float(ui->dsFLR->value());
-}
-
-void TrafficForm::setPortWording(uchar process)
-{
-    ui->gTraf->setTitle(process ? tr("Traffic test (Port B)") : tr("Traffic test (Port A)"));
-    loadkit::setStartWording(this, process, ui->bStartXX, ui->bStartXY);
 }

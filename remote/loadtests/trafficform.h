@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class Dorvix;
+namespace loadkit {
+class FormCore;
+}
 struct TrafficSettings;
 namespace Ui {
 class TrafficForm;
@@ -44,12 +47,9 @@ private slots:
     void durChanged(const QString& text);
 
 private:
-    void startClicked(bool onePort);
-    void setPortWording(uchar process);
-    void pointHeader(uchar port);
-
     Dorvix* dev;
     Ui::TrafficForm* ui;
+    loadkit::FormCore* core;
     TrafficSettings* settings[2];
     // The "Load" row shows the rate of the last start: filled once per start.
     bool loadRowPending = true;

@@ -1,14 +1,13 @@
 #include "cableform.h"
 #include "ui_cableform.h"
 
-#include <QIcon>
-
 #include "dorvix.h"
 #include "formathelpers.h"
 #include "formkit.h"
 #include "records.h"
 #include "testids.h"
 
+using formkit::setCell;
 using formkit::testId;
 
 namespace {
@@ -31,10 +30,8 @@ float cableMetres(quint8 raw)
     return x < 0 ? 0.0f : x;
 }
 
-void setCell(QTableWidget* table, int row, int col, const QString& text)
-{
-    tableItem(table, row, col)->setText(text);
-}
+const formkit::PortTitles titles{QT_TRANSLATE_NOOP("CableForm", "Cable test (Port A)"),
+                                 QT_TRANSLATE_NOOP("CableForm", "Cable test (Port B)")};
 
 } // namespace
 
@@ -44,8 +41,8 @@ CableForm::CableForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::CableForm)
 {
     ui->setupUi(this);
-    ui->bStart->setIcon(QIcon(QStringLiteral(":/start-icon.png")));
-    ui->bStop->setIcon(QIcon(QStringLiteral(":/stop-icon.png")));
+    formkit::setIcon(formkit::Icon::Start, {ui->bStart});
+    formkit::setIcon(formkit::Icon::Stop, {ui->bStop});
     fillStatusNames();
     connect(ui->bStart, SIGNAL(clicked()), this, SLOT(bStartClicked()));
     connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
@@ -62,17 +59,12 @@ void CableForm::fillStatusNames()
     statusNames << tr("good") << tr("short") << tr("open") << tr("fault") << tr("immi");
 }
 
-void CableForm::setTitle(quint8 process)
-{
-    ui->gCable->setTitle(process ? tr("Cable test (Port B)") : tr("Cable test (Port A)"));
-}
-
 void CableForm::retranslate()
 {
     fillStatusNames();
     ui->retranslateUi(this);
     // The form description carries the port A wording; keep the port on show.
-    setTitle(dev->process);
+    formkit::setPortTitle(this, ui->gCable, titles, dev->process);
 }
 
 void CableForm::activate()
@@ -102,7 +94,7 @@ void CableForm::cfg_rcv(ushort id)
 
 void CableForm::switch_proc(uchar process)
 {
-    setTitle(process);
+    formkit::setPortTitle(this, ui->gCable, titles, process);
 }
 
 void CableForm::bStartClicked()

@@ -38,7 +38,6 @@ private slots:
 
 private:
     void fillStatusNames();
-    void setTitle(quint8 process);
     void showResults();
 
     Dorvix* dev;

@@ -1,10 +1,16 @@
 #include "formkit.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QTableWidget>
 
 #include "dorvix.h"
 #include "formathelpers.h"
@@ -34,11 +40,14 @@ const char* const startSources[] = {
     QT_TRANSLATE_NOOP("BertForm", "Start A->A"),    QT_TRANSLATE_NOOP("BertForm", "Start B->B"),
     QT_TRANSLATE_NOOP("MultiForm", "Start A->B"),   QT_TRANSLATE_NOOP("MultiForm", "Start B->A"),
     QT_TRANSLATE_NOOP("MultiForm", "Start A->A"),   QT_TRANSLATE_NOOP("MultiForm", "Start B->B"),
+    QT_TRANSLATE_NOOP("RfcForm", "Start A->B"),     QT_TRANSLATE_NOOP("RfcForm", "Start B->A"),
+    QT_TRANSLATE_NOOP("RfcForm", "Start A->A"),     QT_TRANSLATE_NOOP("RfcForm", "Start B->B"),
 };
 const char* const errorTitle[] = {
     QT_TRANSLATE_NOOP("TrafficForm", "Error"),
     QT_TRANSLATE_NOOP("JitterForm", "Error"),
     QT_TRANSLATE_NOOP("MultiForm", "Error"),
+    QT_TRANSLATE_NOOP("RfcForm", "Error"),
 };
 
 const char* contextOf(const QObject* form)
@@ -101,6 +110,11 @@ QString portWord(quint8 process)
     return process ? QStringLiteral("B") : QStringLiteral("A");
 }
 
+void setPortTitle(const QObject* form, QGroupBox* group, const PortTitles& titles, quint8 process)
+{
+    group->setTitle(QCoreApplication::translate(contextOf(form), process ? titles.portB : titles.portA));
+}
+
 QString startText(const QObject* form, quint8 process, bool onePort)
 {
     // The first four entries are the source texts; the context is the form's.
@@ -108,9 +122,61 @@ QString startText(const QObject* form, quint8 process, bool onePort)
     return QCoreApplication::translate(contextOf(form), startSources[pick]);
 }
 
+void setIcon(Icon kind, std::initializer_list<QAbstractButton*> buttons)
+{
+    const char* path = ":/start-icon.png";
+    switch (kind) {
+    case Icon::Start:
+        break;
+    case Icon::Stop:
+        path = ":/stop-icon.png";
+        break;
+    case Icon::Apply:
+        path = ":/apply-icon.png";
+        break;
+    case Icon::Reset:
+        path = ":/refresh-icon.png";
+        break;
+    }
+    const QIcon icon(QLatin1String{path});
+    for (QAbstractButton* b : buttons)
+        b->setIcon(icon);
+}
+
+void setStripIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort, QAbstractButton* stop,
+                   QAbstractButton* apply, QAbstractButton* reset)
+{
+    setIcon(Icon::Start, {startOnePort, startTwoPort});
+    setIcon(Icon::Stop, {stop});
+    setIcon(Icon::Apply, {apply});
+    setIcon(Icon::Reset, {reset});
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    tableItem(table, row, column)->setText(text);
+}
+
+void fitHeaderTexts(QTableWidget* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->horizontalHeaderItem(c);
+        if (!item)
+            continue;
+        int need = 0;
+        for (const QString& line : item->text().split(QLatin1Char('\n')))
+            need = qMax(need, header->fontMetrics().horizontalAdvance(line));
+        need += 2 * margin + 4;
+        if (table->columnWidth(c) < need)
+            table->setColumnWidth(c, need);
+    }
+}
+
 PortRun portRun(const Dorvix* dev, quint8 code, quint8 process)
 {
-    const int own = process ? 1 : 0;
+    const int own = portIndex(process);
     const quint32 mine = dev->portState[own];
     const quint32 other = dev->portState[1 - own];
     PortRun r;

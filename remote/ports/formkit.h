@@ -2,16 +2,21 @@
 #define FORMKIT_H
 
 // Small pieces every test form repeats: address fields, the port wording of
-// the start buttons, button enabling from the port states, TestIds and the
-// one-port Auto IP refusal.
+// titles and start buttons, button icons, table cells, button enabling from
+// the port states, TestIds and the one-port Auto IP refusal.
 
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+
 class Dorvix;
+class QAbstractButton;
+class QGroupBox;
 class QLineEdit;
 class QObject;
 class QRegExp;
+class QTableWidget;
 class QWidget;
 
 namespace formkit {
@@ -39,11 +44,35 @@ quint32 readIp(QLineEdit* edit, quint32 fallback, Address kind = Address::Ipv4);
 
 // ---- Process wording -------------------------------------------------------
 
+// The array index of a process or port: 0 for port A, 1 for any other value,
+// so data from the tester never indexes past the two ports.
+constexpr quint8 portIndex(quint8 process) { return process ? 1 : 0; }
 // The fixed port letter of a process: "A" for 0, "B" otherwise.
 QString portWord(quint8 process);
+// A group title per port, both texts marked with QT_TRANSLATE_NOOP in the
+// form's context.
+struct PortTitles {
+    const char* portA;
+    const char* portB;
+};
+// Sets the title of the process on show, translated in the form's context.
+void setPortTitle(const QObject* form, QGroupBox* group, const PortTitles& titles, quint8 process);
 // "Start A->B"/"Start B->A", or with onePort "Start A->A"/"Start B->B",
 // translated in the context of the form's class.
 QString startText(const QObject* form, quint8 process, bool onePort);
+
+// ---- Icons and cells -------------------------------------------------------
+
+enum class Icon { Start, Stop, Apply, Reset };
+// Puts the icon of the kind on every button.
+void setIcon(Icon kind, std::initializer_list<QAbstractButton*> buttons);
+// The usual strip: start icons on both starts, then stop, apply and reset.
+void setStripIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort, QAbstractButton* stop,
+                   QAbstractButton* apply, QAbstractButton* reset);
+// The display text of a cell; tableItem makes the item when it is missing.
+void setCell(QTableWidget* table, int row, int column, const QString& text);
+// Widens every column whose header text does not fit the header's font.
+void fitHeaderTexts(QTableWidget* table);
 
 // ---- Button enabling -------------------------------------------------------
 

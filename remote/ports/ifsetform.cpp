@@ -2,7 +2,6 @@
 #include "ui_ifsetform.h"
 
 #include <QGridLayout>
-#include <QIcon>
 #include <QMessageBox>
 
 #include "dorvix.h"
@@ -28,8 +27,8 @@ IfsetForm::IfsetForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::IfsetForm)
 {
     ui->setupUi(this);
-    ui->bApply->setIcon(QIcon(QStringLiteral(":/apply-icon.png")));
-    ui->bReset->setIcon(QIcon(QStringLiteral(":/refresh-icon.png")));
+    formkit::setIcon(formkit::Icon::Apply, {ui->bApply});
+    formkit::setIcon(formkit::Icon::Reset, {ui->bReset});
     pageA = new IFaceForm(dev, IfacePortA, this);
     pageB = new IFaceForm(dev, IfacePortB, this);
     pageRC = new IFaceForm(dev, IfaceRc, this);

@@ -10,6 +10,13 @@
 using formkit::Address;
 using formkit::testId;
 
+namespace {
+
+const formkit::PortTitles titles{QT_TRANSLATE_NOOP("LbForm", "Loopback (Port A)"),
+                                 QT_TRANSLATE_NOOP("LbForm", "Loopback (Port B)")};
+
+} // namespace
+
 LbForm::LbForm(Dorvix* dev, QWidget* parent)
     : QWidget(parent)
     , dev(dev)
@@ -18,11 +25,10 @@ LbForm::LbForm(Dorvix* dev, QWidget* parent)
     , arrowIcon()
 {
     ui->setupUi(this);
-    ui->blvl0->setIcon(QIcon(QStringLiteral(":/stop-icon.png")));
-    for (QPushButton* b : {ui->blvl1, ui->blvl2, ui->blvl3, ui->blvl4})
-        b->setIcon(QIcon(QStringLiteral(":/start-icon.png")));
-    ui->bApply->setIcon(QIcon(QStringLiteral(":/apply-icon.png")));
-    ui->bReset->setIcon(QIcon(QStringLiteral(":/refresh-icon.png")));
+    formkit::setIcon(formkit::Icon::Stop, {ui->blvl0});
+    formkit::setIcon(formkit::Icon::Start, {ui->blvl1, ui->blvl2, ui->blvl3, ui->blvl4});
+    formkit::setIcon(formkit::Icon::Apply, {ui->bApply});
+    formkit::setIcon(formkit::Icon::Reset, {ui->bReset});
     formkit::setAddressValidator(ui->lMACsrc, Address::Mac);
     formkit::setAddressValidator(ui->lMACdst, Address::Mac);
     formkit::setAddressValidator(ui->lIPsrc, Address::Ipv4);
@@ -44,16 +50,11 @@ LbForm::~LbForm()
     delete ui;
 }
 
-void LbForm::setTitle(quint8 process)
-{
-    ui->gLB->setTitle(process ? tr("Loopback (Port B)") : tr("Loopback (Port A)"));
-}
-
 void LbForm::retranslate()
 {
     ui->retranslateUi(this);
     // The form description carries the port A wording; keep the port on show.
-    setTitle(dev->process);
+    formkit::setPortTitle(this, ui->gLB, titles, dev->process);
 }
 
 void LbForm::activate()
@@ -68,7 +69,7 @@ void LbForm::status_upd()
     QPushButton* const marks[] = {ui->llvl0, ui->llvl1, ui->llvl2, ui->llvl3, ui->llvl4};
     for (QPushButton* m : marks)
         m->setIcon(emptyIcon);
-    const quint8 p = dev->process ? 1 : 0;
+    const quint8 p = formkit::portIndex(dev->process);
     const quint8 level = dev->lbLevel[p];
     if (level < 5)
         marks[level]->setIcon(arrowIcon);
@@ -95,7 +96,7 @@ void LbForm::cfg_rcv(ushort id)
 
 void LbForm::switch_proc(uchar process)
 {
-    setTitle(process);
+    formkit::setPortTitle(this, ui->gLB, titles, process);
     if (dev->shownForm != FormLoopback)
         return;
     saveSettings(process ? 0 : 1);
@@ -127,7 +128,7 @@ void LbForm::blvl4Clicked() { setLevel(4); }
 
 void LbForm::loadSettings(uchar port)
 {
-    const LoopbackSettings* s = settings[port ? 1 : 0];
+    const LoopbackSettings* s = settings[formkit::portIndex(port)];
 
     ui->cMACsrc->setChecked(s->replaceMacSrc != 0);
     ui->cMACdst->setChecked(s->replaceMacDst != 0);
@@ -157,7 +158,7 @@ void LbForm::loadSettings(uchar port)
 
 void LbForm::saveSettings(uchar port)
 {
-    LoopbackSettings* s = settings[port ? 1 : 0];
+    LoopbackSettings* s = settings[formkit::portIndex(port)];
 
     s->replaceMacSrc = ui->cMACsrc->isChecked() ? 1 : 0;
     s->replaceMacDst = ui->cMACdst->isChecked() ? 1 : 0;

@@ -46,7 +46,6 @@ private slots:
     void blvl4Clicked();
 
 private:
-    void setTitle(quint8 process);
     void setLevel(quint8 level);
 
     Dorvix* dev;

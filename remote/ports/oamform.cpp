@@ -1,8 +1,6 @@
 #include "oamform.h"
 #include "ui_oamform.h"
 
-#include <QIcon>
-
 #include "dorvix.h"
 #include "formathelpers.h"
 #include "formkit.h"
@@ -11,16 +9,23 @@
 
 using formkit::testId;
 
+namespace {
+
+const formkit::PortTitles titles{QT_TRANSLATE_NOOP("OamForm", "OAM (Port A)"),
+                                 QT_TRANSLATE_NOOP("OamForm", "OAM (Port B)")};
+
+} // namespace
+
 OamForm::OamForm(Dorvix* dev, QWidget* parent)
     : QWidget(parent)
     , dev(dev)
     , ui(new Ui::OamForm)
 {
     ui->setupUi(this);
-    ui->bStart->setIcon(QIcon(QStringLiteral(":/start-icon.png")));
-    ui->bStop->setIcon(QIcon(QStringLiteral(":/stop-icon.png")));
-    ui->bApply->setIcon(QIcon(QStringLiteral(":/apply-icon.png")));
-    ui->bReset->setIcon(QIcon(QStringLiteral(":/refresh-icon.png")));
+    formkit::setIcon(formkit::Icon::Start, {ui->bStart});
+    formkit::setIcon(formkit::Icon::Stop, {ui->bStop});
+    formkit::setIcon(formkit::Icon::Apply, {ui->bApply});
+    formkit::setIcon(formkit::Icon::Reset, {ui->bReset});
     oamModePtr[0] = &dev->testState.iface[IfacePortA].oamMode;
     oamModePtr[1] = &dev->testState.iface[IfacePortB].oamMode;
     connect(ui->bStart, SIGNAL(clicked()), this, SLOT(bStartClicked()));
@@ -34,23 +39,18 @@ OamForm::~OamForm()
     delete ui;
 }
 
-void OamForm::setTitle(quint8 process)
-{
-    ui->gOAM->setTitle(process ? tr("OAM (Port B)") : tr("OAM (Port A)"));
-}
-
 void OamForm::retranslate()
 {
     const int mode = ui->cbMode->currentIndex();
     ui->retranslateUi(this);
     ui->cbMode->setCurrentIndex(mode);
     // The form description carries the port A wording; keep the port on show.
-    setTitle(dev->process);
+    formkit::setPortTitle(this, ui->gOAM, titles, dev->process);
 }
 
 void OamForm::loadSettings(uchar port)
 {
-    const quint8 mode = *oamModePtr[port ? 1 : 0];
+    const quint8 mode = *oamModePtr[formkit::portIndex(port)];
     // A mode the form does not know shows (and is saved) as "Disabled".
     ui->cbMode->setCurrentIndex(mode <= OamActive ? int(mode) : int(OamDisabled));
 }
@@ -59,7 +59,7 @@ void OamForm::saveSettings(uchar port)
 {
     const int index = ui->cbMode->currentIndex();
     if (index >= 0)
-        *oamModePtr[port ? 1 : 0] = quint8(index);
+        *oamModePtr[formkit::portIndex(port)] = quint8(index);
 }
 
 void OamForm::activate()
@@ -71,7 +71,7 @@ void OamForm::activate()
 
 void OamForm::status_upd()
 {
-    const quint8 p = dev->process ? 1 : 0;
+    const quint8 p = formkit::portIndex(dev->process);
     const bool on = formkit::portRun(dev, TestOam, p).running && dev->oamResults[p].valid != 0;
     ui->bStart->setEnabled(on);
     ui->bStop->setEnabled(on);
@@ -94,7 +94,7 @@ void OamForm::cfg_rcv(ushort id)
 
 void OamForm::switch_proc(uchar process)
 {
-    setTitle(process);
+    formkit::setPortTitle(this, ui->gOAM, titles, process);
     if (dev->shownForm != FormOam)
         return;
     saveSettings(process ? 0 : 1);

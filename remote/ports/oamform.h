@@ -41,7 +41,6 @@ private slots:
     void bResetClicked();
 
 private:
-    void setTitle(quint8 process);
     void showResult(int port);
 
     Dorvix* dev;

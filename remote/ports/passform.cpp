@@ -1,7 +1,6 @@
 #include "passform.h"
 #include "ui_passform.h"
 
-#include <QIcon>
 
 #include "dorvix.h"
 #include "formkit.h"
@@ -15,8 +14,8 @@ PassForm::PassForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::PassForm)
 {
     ui->setupUi(this);
-    ui->bStart->setIcon(QIcon(QStringLiteral(":/start-icon.png")));
-    ui->bStop->setIcon(QIcon(QStringLiteral(":/stop-icon.png")));
+    formkit::setIcon(formkit::Icon::Start, {ui->bStart});
+    formkit::setIcon(formkit::Icon::Stop, {ui->bStop});
     connect(ui->bStart, SIGNAL(clicked()), this, SLOT(bStartClicked()));
     connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
 }

@@ -1,7 +1,6 @@
 #include "statsform.h"
 #include "ui_statsform.h"
 
-#include <QIcon>
 
 #include "dorvix.h"
 #include "formathelpers.h"
@@ -9,14 +8,10 @@
 #include "records.h"
 #include "testids.h"
 
+using formkit::setCell;
 using formkit::testId;
 
 namespace {
-
-void setCell(QTableWidget* table, int row, int col, const QString& text)
-{
-    tableItem(table, row, col)->setText(text);
-}
 
 QString count(quint64 value)
 {
@@ -37,9 +32,9 @@ StatsForm::StatsForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::StatsForm)
 {
     ui->setupUi(this);
-    ui->bResetStats->setIcon(QIcon(QStringLiteral(":/start-icon.png")));
-    ui->bApply->setIcon(QIcon(QStringLiteral(":/apply-icon.png")));
-    ui->bReset->setIcon(QIcon(QStringLiteral(":/refresh-icon.png")));
+    formkit::setIcon(formkit::Icon::Start, {ui->bResetStats});
+    formkit::setIcon(formkit::Icon::Apply, {ui->bApply});
+    formkit::setIcon(formkit::Icon::Reset, {ui->bReset});
     for (int col = 0; col < 2; ++col) {
         ui->tCommons->setColumnWidth(col, 120);
         ui->tFramesA->setColumnWidth(col, 140);

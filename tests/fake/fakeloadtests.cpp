@@ -8,7 +8,7 @@
 namespace {
 
 // The load tests this fake runs, by TestCode (their transmit bit).
-const int runningCodes[] = {TestTraffic, TestJitter, TestBert, TestMulti};
+const int runningCodes[] = {TestTraffic, TestJitter, TestBert, TestMulti, TestRfc};
 
 bool isRunning(const FakeStatus& status, int port, int code)
 {
@@ -32,6 +32,8 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
             for (int code : runningCodes)
                 if (!isRunning(before, port, code) && isRunning(status, port, code))
                     begin(port, code);
+                else if (code == TestRfc && isRunning(before, port, code) && !isRunning(status, port, code))
+                    rfcStopped(state.rfcRes[port]);
     }
     return reply;
 }
@@ -43,6 +45,7 @@ void FakeLoadDevice::begin(int port, int code)
     case TestTraffic: state.trafficRes[port] = trafficAt(0, state.traffic[port].packetLength); break;
     case TestJitter: state.jitterRes[port] = jitterAt(0); break;
     case TestBert: state.bertRes[port] = bertAt(0); break;
+    case TestRfc: state.rfcRes[port] = rfcAt(state.rfc[port], 0); break;
     default: state.multiRes[port] = multiAt(state.multi[port], 0); break;
     }
 }
@@ -65,6 +68,10 @@ void FakeLoadDevice::tick()
             } else if (code == TestBert) {
                 state.bertRes[port] = bertAt(t);
                 total = state.bert[port].duration;
+            } else if (code == TestRfc) {
+                const quint32 perStep = qMax(1u, rfcTicksPerStep);
+                state.rfcRes[port] = rfcAt(state.rfc[port], t / perStep);
+                total = rfcSteps(state.rfc[port]) * perStep;
             } else {
                 const MultiSettings s = state.multi[port];
                 state.multiRes[port] = multiAt(s, t);

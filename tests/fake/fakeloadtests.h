@@ -6,7 +6,8 @@
 
 #include "fakelinktools.h"
 
-// A fake tester whose load tests run: traffic, jitter, BERT and multistream,
+// A fake tester whose load tests run: traffic, jitter, BERT, multistream and
+// the RFC 2544 benchmark,
 // on top of the link tools. Test time is counted in status answers: the
 // program asks for the status once a second, and each status answer moves
 // every running load test on by one second (status.testElapsed of its port;
@@ -27,6 +28,8 @@ public:
     // traffic and multistream plus learnInt and waitInt. A duration of 0 runs
     // until Stop.
     bool finishAtDuration = true;
+    // Status answers (seconds) per step of the RFC 2544 benchmark.
+    quint32 rfcTicksPerStep = 1;
 
     QByteArray answer(const QByteArray& request) override;
 
@@ -49,6 +52,21 @@ public:
     // stream sends nothing.
     static StreamResults streamAt(int stream, bool active, quint32 seconds);
     static MultiResults multiAt(const MultiSettings& settings, quint32 seconds);
+
+    // The RFC 2544 benchmark (fakerfc.cpp): throughput, latency, frame loss
+    // and back-to-back in turn, each over the enabled frame sizes, one frame
+    // size per second; done rows read OK with their values, the row in hand
+    // Running, later rows Wait, disabled ones Off. It ends after rfcSteps
+    // seconds; Stop turns the running row into Stop.
+    static quint32 rfcSteps(const RfcSettings& settings);
+    static RfcResults rfcAt(const RfcSettings& settings, quint32 seconds);
+    static void rfcStopped(RfcResults& results);
+    // The values of a finished row.
+    static float rfcLoad(int row);               // throughput load, %
+    static float rfcRate(int row);               // L1 rate, Mbps; L2 is half of it
+    static double rfcLatency(int row);           // ns
+    static float rfcLoss(int row, int column);   // %, column = 100 - load
+    static float rfcBurst(int row);              // back-to-back quantity
 
 private:
     void begin(int port, int code);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 #include <cstring>
 
@@ -56,6 +57,8 @@ private slots:
     void loadText();
     void duration_data();
     void duration();
+    void keptDuration_data();
+    void keptDuration();
     void estimate_data();
     void estimate();
     void ids_data();
@@ -200,6 +203,54 @@ void tst_LoadKit::duration()
     QCOMPARE(edit.text(), shown);
     QCOMPARE(loadkit::isDuration(typed), shown == typed);
     QCOMPARE(loadkit::readDuration(&edit), quint32(stored));
+}
+
+// A stored duration the field cannot carry back is stored again unchanged
+// until the user edits the field; an edit stores what the field shows.
+void tst_LoadKit::keptDuration_data()
+{
+    QTest::addColumn<bool>("timeEditor"); // QTimeEdit, else the hh:mm:ss line edit
+    QTest::addColumn<uint>("stored");
+    QTest::addColumn<uint>("untouched");  // stored back without an edit
+    QTest::addColumn<uint>("edited");     // after the user sets 01:00:00
+
+    QTest::newRow("line edit, short") << false << 3723u << 3723u << 3600u;
+    QTest::newRow("line edit, 100 h") << false << 360000u << 360000u << 3600u;
+    // hmsToSec reads hours as 16 bits: the text alone would come back as less.
+    QTest::newRow("line edit, largest") << false << 0xFFFFFFFFu << 0xFFFFFFFFu << 3600u;
+    QTest::newRow("time editor, short") << true << 3723u << 3723u << 3600u;
+    QTest::newRow("time editor, 23:59:59") << true << 86399u << 86399u << 3600u;
+    QTest::newRow("time editor, one day") << true << 86400u << 86400u << 3600u;
+    QTest::newRow("time editor, largest") << true << 0xFFFFFFFFu << 0xFFFFFFFFu << 3600u;
+}
+
+void tst_LoadKit::keptDuration()
+{
+    QFETCH(bool, timeEditor);
+    QFETCH(uint, stored);
+    QFETCH(uint, untouched);
+    QFETCH(uint, edited);
+
+    if (timeEditor) {
+        QTimeEdit edit;
+        edit.setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        loadkit::showTime(&edit, stored);
+        QCOMPARE(edit.time(), stored >= 86400u ? QTime(23, 59, 59) : QTime(0, 0, 0).addSecs(int(stored)));
+        QCOMPARE(edit.toolTip().isEmpty(), stored < 86400u);
+        QCOMPARE(loadkit::readTime(&edit, stored), quint32(untouched));
+        // Shown again (a process switch back): still kept.
+        loadkit::showTime(&edit, stored);
+        QCOMPARE(loadkit::readTime(&edit, stored), quint32(untouched));
+        edit.setTime(QTime(1, 0, 0));
+        QCOMPARE(loadkit::readTime(&edit, stored), quint32(edited));
+        QVERIFY(edit.toolTip().isEmpty());
+    } else {
+        QLineEdit edit;
+        loadkit::showDuration(&edit, stored);
+        QCOMPARE(loadkit::readDuration(&edit, stored), quint32(untouched));
+        edit.setText(QStringLiteral("01:00:00"));
+        QCOMPARE(loadkit::readDuration(&edit, stored), quint32(edited));
+    }
 }
 
 void tst_LoadKit::estimate_data()

@@ -395,6 +395,8 @@ void tst_TrafficForm::processSwitch()
     b.dev.testState.traffic[0].rate = 10;
     b.dev.testState.traffic[1].rate = 20;
     b.dev.testState.traffic[1].duration = 90;
+    // More hours than the text reads back: stored again unchanged.
+    b.dev.testState.traffic[0].duration = 0xFFFFFFFFu;
     b.form.loadSettings(0);
     if (shown) {
         b.form.activate();
@@ -406,6 +408,7 @@ void tst_TrafficForm::processSwitch()
     QCOMPARE(b.wording("gTraf"), (QStringList{"Traffic test (Port B)", "Start B->B", "Start B->A"}));
     if (shown) {
         QCOMPARE(int(b.dev.testState.traffic[0].rate), 55);
+        QCOMPARE(quint32(b.dev.testState.traffic[0].duration), 0xFFFFFFFFu);
         QCOMPARE(b.ids, QStringList{"cfg 0005"});
         QCOMPARE(b.child<QSpinBox>("sRate")->value(), 20);
         QCOMPARE(b.child<QLineEdit>("lDur")->text(), QStringLiteral("00:01:30"));
