@@ -210,6 +210,7 @@ private:
     friend class tst_PdfLayout;
     friend class tst_PdfSectionsLoad;
     friend class tst_PdfSectionsBench;
+    friend class ReportBench;
 };
 
 #endif // PDFCREATOR_H
