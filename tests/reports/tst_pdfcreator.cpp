@@ -42,6 +42,8 @@ private slots:
     void stopLeavesNoPartialFile();
     void box_data();
     void box();
+    void outcomeText_data();
+    void outcomeText();
     void boxInRussian();
     void staleFinishTellsOnce();
     void downloadGivesAllReports_data();
@@ -243,6 +245,56 @@ void tst_PdfCreator::box()
     QVERIFY2(boxes.texts.first().startsWith(expected), qPrintable(boxes.texts.first()));
     if (size < ReportRecord::Size)
         QVERIFY(boxes.texts.first().contains(folder));
+}
+
+void tst_PdfCreator::outcomeText_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("failed");
+    QTest::addColumn<int>("flags"); // 1 too short, 2 folder missing, 4 stopped
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("text");
+    const QStringList two{"stat.pdf", "bert.pdf"};
+    QTest::newRow("all written") << 2 << two << QStringList() << 0 << true << "Result PDFs created.";
+    QTest::newRow("nothing selected") << 0 << QStringList() << QStringList() << 0 << false
+                                      << "No report was selected: nothing was written.";
+    QTest::newRow("nothing selected, short") << 0 << QStringList() << QStringList() << 1 << false
+                                             << "No report was selected: nothing was written.";
+    QTest::newRow("short") << 2 << QStringList() << QStringList() << 1 << false
+                           << "No report was written: the result file holds 7 bytes, a complete one 20356.\nFolder: /r/x";
+    QTest::newRow("no folder") << 2 << QStringList() << QStringList() << 2 << false
+                               << "No report was written: the folder /r/x could not be created.";
+    QTest::newRow("all failed") << 2 << QStringList() << two << 0 << false
+                                << "These reports could not be written: stat.pdf, bert.pdf.\nFolder: /r/x";
+    QTest::newRow("one failed") << 3 << two << QStringList{"ping.pdf"} << 0 << false
+                                << "These reports could not be written: ping.pdf.\nFolder: /r/x\nWritten: stat.pdf, bert.pdf.";
+    QTest::newRow("stopped") << 3 << two << QStringList() << 4 << false
+                             << "Report writing was stopped: 2 of 3 reports written.\nFolder: /r/x";
+    QTest::newRow("fewer than selected") << 3 << two << QStringList() << 0 << false
+                                         << "Report writing was stopped: 2 of 3 reports written.\nFolder: /r/x";
+}
+
+void tst_PdfCreator::outcomeText()
+{
+    QFETCH(int, selected);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, failed);
+    QFETCH(int, flags);
+    QFETCH(bool, success);
+    QFETCH(QString, text);
+    ReportOutcome out;
+    out.folder = "/r/x";
+    out.selected = selected;
+    out.written = written;
+    out.failed = failed;
+    out.recordSize = 7;
+    out.tooShort = flags & 1;
+    out.folderMissing = flags & 2;
+    out.stopped = flags & 4;
+    bool ok = !success;
+    QCOMPARE(Dorvix::reportOutcomeText(out, &ok), text);
+    QCOMPARE(ok, success);
 }
 
 void tst_PdfCreator::boxInRussian()
