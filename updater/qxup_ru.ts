@@ -97,7 +97,7 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="qxupform.cpp" line="+163"/>
+        <location filename="qxupform.cpp" line="+164"/>
         <source>Serial port opened</source>
         <translation>Последовательный порт открыт</translation>
     </message>
@@ -282,7 +282,7 @@
         <translation>Ошибка при выполнении команды.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+153"/>
         <source>Select ROM file</source>
         <translation>Выберите файл ПО</translation>
     </message>

@@ -34,7 +34,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/bertform.cpp" line="+214"/>
+        <location filename="../loadtests/bertform.cpp" line="+40"/>
         <source>BERT (Port A)</source>
         <translation>BERT (Порт А)</translation>
     </message>
@@ -121,11 +121,11 @@
     <message>
         <location line="+10"/>
         <source>Rx ebits</source>
-        <translation/>
+        <translation>Rx ош. бит</translation>
     </message>
     <message>
         <location line="+101"/>
-        <location filename="../ports/formkit.cpp" line="+34"/>
+        <location filename="../ports/formkit.cpp" line="+40"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -151,7 +151,7 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/bertform.cpp" line="+0"/>
+        <location filename="../loadtests/bertform.cpp" line="+1"/>
         <source>BERT (Port B)</source>
         <translation>BERT (Порт В)</translation>
     </message>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ports/cableform.cpp" line="+67"/>
+        <location filename="../ports/cableform.cpp" line="+33"/>
         <source>Cable test (Port A)</source>
         <translation>Тест кабеля (Порт А)</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../ports/cableform.cpp" line="-5"/>
+        <location filename="../ports/cableform.cpp" line="+26"/>
         <source>good</source>
         <translation>норма</translation>
     </message>
@@ -240,7 +240,7 @@
         <translation>несогл.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Cable test (Port B)</source>
         <translation>Тест кабеля (Порт В)</translation>
     </message>
@@ -625,7 +625,7 @@ Folder: %3</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../ports/ifsetform.cpp" line="+122"/>
+        <location filename="../ports/ifsetform.cpp" line="+121"/>
         <source>Settings was not sent.</source>
         <translation>Настройки не отправлены.</translation>
     </message>
@@ -659,7 +659,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/jitterform.cpp" line="+241"/>
+        <location filename="../loadtests/jitterform.cpp" line="+25"/>
         <source>Jitter test (Port A)</source>
         <translation>Джиттер (Порт А)</translation>
     </message>
@@ -791,7 +791,7 @@ Folder: %3</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/jitterform.cpp" line="+0"/>
+        <location filename="../loadtests/jitterform.cpp" line="+1"/>
         <source>Jitter test (Port B)</source>
         <translation>Джиттер (Порт В)</translation>
     </message>
@@ -806,7 +806,7 @@ Folder: %3</source>
         <translation>Старт В-&gt;В</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -820,7 +820,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ports/lbform.cpp" line="+49"/>
+        <location filename="../ports/lbform.cpp" line="+15"/>
         <source>Loopback (Port A)</source>
         <translation>Шлейф (Порт А)</translation>
     </message>
@@ -927,7 +927,7 @@ Folder: %3</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../ports/lbform.cpp" line="+0"/>
+        <location filename="../ports/lbform.cpp" line="+1"/>
         <source>Loopback (Port B)</source>
         <translation>Шлейф (Порт В)</translation>
     </message>
@@ -1075,7 +1075,7 @@ Folder: %3</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+240"/>
+        <location filename="../core/mainform.cpp" line="+242"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -1158,7 +1158,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/multiform.cpp" line="+244"/>
+        <location filename="../loadtests/multiform.cpp" line="+18"/>
         <source>Multistream test (Port A)</source>
         <translation>Тест многопоточности (Порт А)</translation>
     </message>
@@ -1280,7 +1280,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+34"/>
-        <location filename="../ports/formkit.cpp" line="-4"/>
+        <location filename="../ports/formkit.cpp" line="-6"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -1306,7 +1306,7 @@ Folder: %3</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/multiform.cpp" line="+0"/>
+        <location filename="../loadtests/multiform.cpp" line="+1"/>
         <source>Multistream test (Port B)</source>
         <translation>Тест многопоточности (Порт В)</translation>
     </message>
@@ -1321,7 +1321,7 @@ Folder: %3</source>
         <translation>Старт В-&gt;В</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -1335,7 +1335,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ports/oamform.cpp" line="+39"/>
+        <location filename="../ports/oamform.cpp" line="+14"/>
         <source>OAM (Port A)</source>
         <translation>OAM (Порт А)</translation>
     </message>
@@ -1357,7 +1357,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ports/oamform.cpp" line="+104"/>
+        <location filename="../ports/oamform.cpp" line="+129"/>
         <source>Passive</source>
         <translation>Пассивный</translation>
     </message>
@@ -1408,12 +1408,12 @@ Folder: %3</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../ports/oamform.cpp" line="-104"/>
+        <location filename="../ports/oamform.cpp" line="-128"/>
         <source>OAM (Port B)</source>
         <translation>OAM (Порт В)</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+124"/>
         <source>Supported</source>
         <translation>Поддерживается</translation>
     </message>
@@ -1432,6 +1432,7 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+635"/>
         <source>Statistics</source>
         <translation>Статистика</translation>
     </message>
@@ -1516,6 +1517,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-422"/>
+        <location line="+7"/>
         <source>RFC-2544</source>
         <translation>RFC-2544</translation>
     </message>
@@ -1537,6 +1540,8 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+361"/>
+        <location line="+30"/>
         <source>PTP</source>
         <translation>PTP</translation>
     </message>
@@ -1595,6 +1600,7 @@ Folder: %3</source>
     <message>
         <location line="+167"/>
         <location filename="../reports/pdfpage.cpp" line="+10"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-542"/>
         <location filename="../reports/pdfsections_load.cpp" line="-67"/>
         <source>(Port A)</source>
         <translation>(Порт A)</translation>
@@ -1602,6 +1608,7 @@ Folder: %3</source>
     <message>
         <location line="+0"/>
         <location filename="../reports/pdfpage.cpp" line="+0"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+0"/>
         <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <source>(Port B)</source>
         <translation>(Порт B)</translation>
@@ -1744,22 +1751,24 @@ Folder: %3</source>
         <translation>MAC назначения</translation>
     </message>
     <message>
+        <location filename="../reports/pdfsections_bench.cpp" line="+194"/>
         <location filename="../reports/pdfsections_load.cpp" line="+40"/>
         <source>bps</source>
         <translation>бит/с</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <source>kbps</source>
         <translation>Кбит/с</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-9"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <source>Mbps</source>
         <translation>Мбит/с</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+8"/>
         <source>User</source>
         <translation>Пользовательская</translation>
     </message>
@@ -1789,34 +1798,637 @@ Folder: %3</source>
         <translation>тайм-аут</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-110"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+30"/>
         <location line="+197"/>
         <source>Count</source>
         <translation>Кол-во</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-196"/>
         <source>Coef</source>
         <translation>Коэф</translation>
     </message>
     <message>
+        <location filename="../reports/pdfsections_bench.cpp" line="-54"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Duration </source>
+        <translation>Длительность </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+299"/>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>Fail</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+50"/>
+        <location line="+348"/>
+        <source>Pass</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <location line="-392"/>
+        <location line="+11"/>
+        <source>State</source>
+        <translation>Сост.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+422"/>
+        <source>IR</source>
+        <translation>IR</translation>
+    </message>
+    <message>
+        <location line="-422"/>
+        <location line="+414"/>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <location line="-412"/>
+        <location line="+11"/>
+        <source>Overall</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <source>Stat</source>
+        <translation>Стат.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Avr</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+11"/>
+        <location line="+1"/>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+411"/>
+        <source>FLR</source>
+        <translation>FLR</translation>
+    </message>
+    <message>
+        <location line="-404"/>
+        <location line="+413"/>
+        <source>FTD</source>
+        <translation>FTD</translation>
+    </message>
+    <message>
+        <location line="-413"/>
+        <location line="+415"/>
+        <source>FDV</source>
+        <translation>FDV</translation>
+    </message>
+    <message>
+        <location line="-366"/>
+        <location line="+118"/>
+        <source>us</source>
+        <translation>мкс</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <location line="+104"/>
+        <source>ns</source>
+        <translation>нс</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>header</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Advansed</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learning int, ms</source>
+        <translation>Инт. обучения, мс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait interval, ms</source>
+        <translation>Инт. ожидания, мс</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+34"/>
+        <source>Throughput</source>
+        <translation>Пропускная способность</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Rate max</source>
+        <translation>Скорость макс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate min</source>
+        <translation>Скорость мин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+122"/>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <location line="+46"/>
+        <location line="+50"/>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+45"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <source>Load</source>
         <translation>Нагрузка</translation>
     </message>
     <message>
+        <location line="-45"/>
+        <location line="+45"/>
+        <location line="+51"/>
+        <source>Frame, b</source>
+        <translation>Кадр, б</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>Thr L1</source>
+        <translation>Проп. L1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thr L2</source>
+        <translation>Проп. L2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+52"/>
+        <source>Iteration </source>
+        <translation>Итерации </translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Interval, s</source>
+        <translation>Интервал, с</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>User loading</source>
+        <translation>Своя нагрузка</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <location line="+19"/>
+        <source>Back to back</source>
+        <translation>Пачки кадров</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Minimal time, s</source>
+        <translation>Мин. время, с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximal time, s</source>
+        <translation>Макс. время, с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Max T</source>
+        <translation>Макс. T</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+19"/>
+        <location line="+11"/>
+        <source>Frameloss</source>
+        <translation>Потери кадров</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Loading step</source>
+        <translation>Шаг нагрузки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Starting load</source>
+        <translation>Начальная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ending load</source>
+        <translation>Конечная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>frame</source>
+        <translation>кадр</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source> ns</source>
+        <translation> нс</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> us</source>
+        <translation> мкс</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source> Mbps </source>
+        <translation> Мбит/с </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Kbps </source>
+        <translation> Кбит/с </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Bps </source>
+        <translation> бит/с </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Settings. (Port B)</source>
+        <translation>Настройки. (Порт B)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Settings. (Port A)</source>
+        <translation>Настройки. (Порт A)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duplex</source>
+        <translation>Дуплекс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learning Int.</source>
+        <translation>Интервал обуч.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait interval</source>
+        <translation>Интервал ожидания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+61"/>
+        <source>Configuration test</source>
+        <translation>Тест конфигурации</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Test step</source>
+        <translation>Шаг теста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step load</source>
+        <translation>Ступенчатая нагрузка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Policy</source>
+        <translation>Полисинг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance test</source>
+        <translation>Тест производительности</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Y.1564 settings. Stream </source>
+        <translation>Настройки Y.1564. Поток </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additionally</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Packet length, </source>
+        <translation>Длина пакета, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; % &gt;</source>
+        <translation>&lt; % &gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt; Mbps &gt;</source>
+        <translation>&lt; Мбит/с &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Kbps &gt;</source>
+        <translation>&lt; Кбит/с &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Bps &gt;</source>
+        <translation>&lt; бит/с &gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CIR </source>
+        <translation>CIR </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EIR </source>
+        <translation>EIR </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt; KB &gt;</source>
+        <translation>&lt; КБ &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CBS </source>
+        <translation>CBS </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EBS </source>
+        <translation>EBS </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source> Port B.</source>
+        <translation> Порт B.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Port A.</source>
+        <translation> Порт A.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Stream </source>
+        <translation> Поток </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+4"/>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Performance test.</source>
+        <translation>Тест производительности.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>AVAIL</source>
+        <translation>Доступность</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AVAIL,%</source>
+        <translation>Доступность, %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Min.</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Avr.</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Max.</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>External adjustment clock</source>
+        <translation>Внешний опорный генератор</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auto detection domain</source>
+        <translation>Автоопределение домена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>IP PTP Master</source>
+        <translation>IP ведущего PTP</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Servers list</source>
+        <translation>Список серверов</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+18"/>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>BMCA</source>
+        <translation>BMCA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Selected server</source>
+        <translation>Выбранный сервер</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Messages interval</source>
+        <translation>Интервал сообщений</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port number</source>
+        <translation>Номер порта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PTP version</source>
+        <translation>Версия PTP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock class</source>
+        <translation>Класс часов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock accuracy</source>
+        <translation>Точность часов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time provider</source>
+        <translation>Источник времени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Priority #1</source>
+        <translation>Приоритет №1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Priority #2</source>
+        <translation>Приоритет №2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Announcement</source>
+        <translation>Анонсы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synchronization</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow up</source>
+        <translation>Follow Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay response</source>
+        <translation>Ответы задержки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <source>Tx frames</source>
         <translation>Tx кадры</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Delay request</source>
+        <translation>Запросы задержки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Measuring</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tms</source>
+        <translation>Tms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tsm</source>
+        <translation>Tsm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T average</source>
+        <translation>T среднее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrepancy</source>
+        <translation>Расхождение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synchronization PDV</source>
+        <translation>PDV синхронизации</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <location line="+193"/>
         <source>Rx frames</source>
         <translation>Rx кадры</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-187"/>
         <source>Tx bytes</source>
         <translation>Tx байт</translation>
     </message>
@@ -1838,7 +2450,9 @@ Folder: %3</source>
         <translation>До окончания</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-417"/>
+        <location line="+360"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-29"/>
         <location line="+48"/>
         <location line="+50"/>
         <location line="+50"/>
@@ -1848,7 +2462,7 @@ Folder: %3</source>
         <translation>настройки</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-268"/>
         <source>Pattern type</source>
         <translation>Тип последовательности</translation>
     </message>
@@ -1858,7 +2472,8 @@ Folder: %3</source>
         <translation>Польз. последовательность</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-368"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <location line="+52"/>
         <location line="+48"/>
         <location line="+62"/>
@@ -1867,7 +2482,9 @@ Folder: %3</source>
         <translation>Размер кадра</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="+287"/>
+        <location line="+3"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-213"/>
         <location line="+48"/>
         <location line="+49"/>
         <location line="+62"/>
@@ -1875,7 +2492,7 @@ Folder: %3</source>
         <translation>Ед. измерения</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-158"/>
         <location line="+48"/>
         <location line="+49"/>
         <location line="+62"/>
@@ -1883,19 +2500,22 @@ Folder: %3</source>
         <translation>Нагрузка</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-30"/>
+        <location line="+116"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-158"/>
         <location line="+50"/>
         <location line="+48"/>
         <source>Duration</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-97"/>
         <source>Offset, bytes</source>
         <translation>Отступ, байт</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+22"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+18"/>
         <location line="+47"/>
         <location line="+51"/>
         <location line="+56"/>
@@ -1905,7 +2525,7 @@ Folder: %3</source>
         <translation>результаты</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-249"/>
         <source>Rx bits</source>
         <translation>Rx бит</translation>
     </message>
@@ -1978,12 +2598,17 @@ Folder: %3</source>
         <translation>Порог</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-414"/>
+        <location line="+46"/>
+        <location line="+70"/>
+        <location line="+31"/>
+        <location line="+21"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+0"/>
         <source>s</source>
         <translation>с</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+22"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
@@ -2003,41 +2628,48 @@ Folder: %3</source>
         <translation>распределение</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-166"/>
+        <location line="+117"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <location line="+96"/>
         <location line="+50"/>
         <source>ms</source>
         <translation>мс</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="+128"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-146"/>
         <source> % </source>
         <translation> % </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+23"/>
         <location line="+34"/>
         <source>Stream #</source>
         <translation>Поток №</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+47"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-30"/>
         <source>Active</source>
         <translation>Активен</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+19"/>
         <source>Multistream test</source>
         <translation>Многопотоковый тест</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-207"/>
+        <location line="+10"/>
+        <location line="+31"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+22"/>
         <location line="+78"/>
         <source>Latency</source>
         <translation>Задержка</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-63"/>
         <location line="+54"/>
         <location filename="../reports/pdfsections_stat.cpp" line="+2"/>
         <source>IP destination</source>
@@ -2050,22 +2682,26 @@ Folder: %3</source>
         <translation>Пауза, мс</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-76"/>
+        <location line="+45"/>
+        <location line="+51"/>
+        <location filename="../reports/pdfsections_load.cpp" line="-44"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+0"/>
         <source>Frame</source>
         <translation>Кадр</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+39"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+0"/>
         <source>b</source>
         <translation>б</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+1"/>
         <source>Lat</source>
         <translation>Задержка</translation>
     </message>
@@ -2115,7 +2751,8 @@ Folder: %3</source>
         <translation>Размер пакета, б</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="+240"/>
+        <location filename="../reports/pdfsections_load.cpp" line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -2195,27 +2832,30 @@ Folder: %3</source>
         <translation>Широковещ.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-39"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>Multicast</source>
         <translation>Групповые</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source>Unicast</source>
         <translation>Одноадресные</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+1"/>
         <source> Sleep </source>
         <translation> Пауза </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-120"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+4"/>
         <source>Speed</source>
         <translation>Скорость</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+4"/>
         <source>Layer 1</source>
         <translation>Уровень 1</translation>
     </message>
@@ -2240,7 +2880,8 @@ Folder: %3</source>
         <translation>Ошибки кадров.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-119"/>
+        <location filename="../reports/pdfsections_stat.cpp" line="+3"/>
         <source>Quantity</source>
         <translation>Количество</translation>
     </message>
@@ -2354,6 +2995,332 @@ Folder: %3</source>
 because "Auto IP destination" flag is set.</source>
         <translation>Невозможно запустить тест для топологии %1,
 так как установлен флаг "Auto IP destination".</translation>
+    </message>
+</context>
+<context>
+    <name>RfcForm</name>
+    <message>
+        <location filename="../forms/rfcform.ui" line="+6"/>
+        <source>Form</source>
+        <translation/>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../benchmarks/rfcform.cpp" line="+17"/>
+        <source>RFC-2544 test (Port A)</source>
+        <translation>Тест RFC-2544 (Порт А)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Frame settings</source>
+        <translation>Настройки кадра</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Header settings</source>
+        <translation>Настройки заголовка</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Frame size, b</source>
+        <translation>Размер кадра, байт</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Test settings</source>
+        <translation>Настройки теста</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+450"/>
+        <source>Throughput</source>
+        <translation>Пропускная способность</translation>
+    </message>
+    <message>
+        <location line="-440"/>
+        <location line="+57"/>
+        <location line="+191"/>
+        <location line="+70"/>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <location line="-313"/>
+        <source>Starting load</source>
+        <translation>Начальная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ending load</source>
+        <translation>Конечная нагрузка</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+222"/>
+        <source>Sample</source>
+        <translation>Время измерения</translation>
+    </message>
+    <message>
+        <location line="-216"/>
+        <location line="+43"/>
+        <location line="+179"/>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <location line="-212"/>
+        <location line="+417"/>
+        <source>Latency</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="-402"/>
+        <source>Iterations</source>
+        <translation>Повторений</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>User loading</source>
+        <translation>Нагрузка пользователя</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <location line="+249"/>
+        <source>Frameloss</source>
+        <translation>Потери кадров</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <source>Loading step</source>
+        <translation>Шаг нагрузки</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Last  loading </source>
+        <translation>Последняя нагрузка </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>First  loading </source>
+        <translation>Первая нагрузка </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+210"/>
+        <source>Back to back</source>
+        <translation>Пачки кадров</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>Iteration</source>
+        <translation>Повторений</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Min interval</source>
+        <translation>Мин. интервал</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+13"/>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Max interval</source>
+        <translation>Макс. интервал</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Learning int, ms</source>
+        <translation>Интервал обучения, мс</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Wait interval, ms</source>
+        <translation>Интервал ожидания, мс</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Measuring</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+31"/>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+31"/>
+        <source>Frame length, b</source>
+        <translation>Длина кадра, байт</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+24"/>
+        <source>Load, %</source>
+        <translation>Нагрузка, %</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Throughput L1</source>
+        <translation>Пропускная способность L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Throughput L2</source>
+        <translation>Пропускная способность L2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Latency, ns</source>
+        <translation>Задержка, нс</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Frame loss, %</source>
+        <translation>Потери кадров, %</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Rate: </source>
+        <translation>Нагрузка: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max T, s</source>
+        <translation>Макс. T, с</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../ports/formkit.cpp" line="-5"/>
+        <source>Start A-&gt;A</source>
+        <translation>Старт А-&gt;А</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../ports/formkit.cpp" line="-1"/>
+        <source>Start A-&gt;B</source>
+        <translation>Старт А-&gt;В</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../benchmarks/rfcform.cpp" line="+80"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../benchmarks/rfcform.cpp" line="-79"/>
+        <source>RFC-2544 test (Port B)</source>
+        <translation>Тест RFC-2544 (Порт В)</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../ports/formkit.cpp" line="+7"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No Sync</source>
+        <translation>Нет синхр.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Tx</source>
+        <translation>Нет Tx</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No Rx</source>
+        <translation>Нет Rx</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RxTx</source>
+        <translation>RxTx</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Mbps</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bps</source>
+        <translation>бит/с</translation>
+    </message>
+    <message>
+        <location filename="../ports/formkit.cpp" line="-7"/>
+        <source>Start B-&gt;A</source>
+        <translation>Старт В-&gt;А</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start B-&gt;B</source>
+        <translation>Старт В-&gt;В</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +3520,7 @@ because "Auto IP destination" flag is set.</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/trafficform.cpp" line="+243"/>
+        <location filename="../loadtests/trafficform.cpp" line="+31"/>
         <source>Traffic test (Port A)</source>
         <translation>Тест трафика (Порт А)</translation>
     </message>
@@ -2674,7 +3641,7 @@ because "Auto IP destination" flag is set.</source>
     </message>
     <message>
         <location line="+39"/>
-        <location filename="../ports/formkit.cpp" line="-11"/>
+        <location filename="../ports/formkit.cpp" line="-8"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -2700,7 +3667,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../loadtests/trafficform.cpp" line="+0"/>
+        <location filename="../loadtests/trafficform.cpp" line="+1"/>
         <source>Traffic test (Port B)</source>
         <translation>Тест трафика (Порт В)</translation>
     </message>
@@ -2715,9 +3682,17 @@ because "Auto IP destination" flag is set.</source>
         <translation>Старт В-&gt;В</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>loadkit</name>
+    <message>
+        <location filename="../loadtests/loadkit.cpp" line="+166"/>
+        <source>Stored duration %1 is kept until you edit the field</source>
+        <translation>Сохранённая длительность %1 остаётся, пока поле не изменено</translation>
     </message>
 </context>
 </TS>

@@ -69,14 +69,14 @@ void tst_PdfCreator::reportsOfMask_data()
     QTest::addColumn<bool>("modelB");
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<int>("rfcPages");
-    QTest::newRow("all ten") << ResultFile::AllReports << false << allFiles << 3;
-    QTest::newRow("one-port tester") << ResultFile::AllReports << true << QStringList(allFiles.mid(0, 9)) << 2;
+    QTest::newRow("all ten") << ResultFile::AllReports << false << allFiles << 7;
+    QTest::newRow("one-port tester") << ResultFile::AllReports << true << QStringList(allFiles.mid(0, 9)) << 4;
     QTest::newRow("none") << 0u << false << QStringList() << 0;
     // Loopback, cable, transit, DNS, OAM, interface settings: no report.
     QTest::newRow("bits of no report") << quint32(0x1 | 0x4 | 0x8 | 0x200 | 0x400 | 0x1000 | 0x4000 | 0x10000 | 0x80000000)
                                        << false << QStringList() << 0;
     QTest::newRow("PTP on the one-port tester") << 0x8000u << true << QStringList() << 0;
-    QTest::newRow("RFC and ping") << quint32(0x2 | 0x10) << false << QStringList{"ping.pdf", "rfc2544.pdf"} << 3;
+    QTest::newRow("RFC and ping") << quint32(0x2 | 0x10) << false << QStringList{"ping.pdf", "rfc2544.pdf"} << 7;
 }
 
 void tst_PdfCreator::reportsOfMask()
@@ -110,8 +110,13 @@ void tst_PdfCreator::reportsOfMask()
         // Page 1 holds the header only; each port's sub-title opens a page of its own.
         QVERIFY(!PdfRead::text(rfc, 1).contains("RFC-2544"));
         QVERIFY(PdfRead::text(rfc, 2).contains(QRegularExpression("RFC-2544\\s+\\(Port A\\)")));
-        if (rfcPages > 2)
-            QVERIFY(PdfRead::text(rfc, 3).contains(QRegularExpression("RFC-2544\\s+\\(Port B\\)")));
+        // Port B's sub-title opens a later page, after all of port A's.
+        int portBPage = 0;
+        for (int page = 3; page <= rfcPages && !portBPage; ++page) {
+            if (PdfRead::text(rfc, page).contains(QRegularExpression("RFC-2544\\s+\\(Port B\\)")))
+                portBPage = page;
+        }
+        QCOMPARE(portBPage > 0, !modelB);
     }
 }
 
