@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "devpacket.h"
+#include "fakeiptests.h"
 #include "testids.h"
 
 namespace {
@@ -22,8 +23,10 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
     if (request.size() < DevPacket::Size)
         return FakeLinkDevice::answer(request);
     const quint8 command = static_cast<quint8>(request[DevPacket::CommandPos]);
-    if (command == CmdStatus)
+    if (command == CmdStatus) {
         tick();
+        fakeip::tick(*this, finishAtDuration);
+    }
 
     const FakeStatus before = status;
     const QByteArray reply = FakeLinkDevice::answer(request);
@@ -32,6 +35,7 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
             for (int code : runningCodes)
                 if (!isRunning(before, port, code) && isRunning(status, port, code))
                     begin(port, code);
+        fakeip::follow(*this, before.portState);
     }
     return reply;
 }
