@@ -56,7 +56,8 @@ void fitTable(QTableWidget* table, const QStringList& widest, int iconColumn)
         width += rows->sizeHint().width();
     const int frame = 2 * table->frameWidth();
     const int height = table->horizontalHeader()->sizeHint().height() + rowHeight * table->rowCount();
-    table->setMinimumSize(width + frame, height + frame);
+    // Exactly that: a table that grew would only show empty space.
+    table->setFixedSize(width + frame, height + frame);
 }
 
 } // namespace ipkit

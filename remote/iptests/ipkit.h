@@ -21,7 +21,7 @@ void storeHost(const QString& text, char* bytes, int size);
 
 // Rows at least 17 px and as high as the font needs; each column at least as
 // wide as its header and its widest text (widest[i], when given; iconColumn
-// also holds a small icon); the table's minimum size shows all of them.
+// also holds a small icon); the table takes exactly the size that shows all of them.
 void fitTable(QTableWidget* table, const QStringList& widest, int iconColumn = -1);
 
 } // namespace ipkit

@@ -64,7 +64,14 @@ PTPForm::~PTPForm()
 void PTPForm::retranslate()
 {
     ui->retranslateUi(this);
+    // retranslateUi puts the port-A title back; keep the port on show.
+    setPortTitle(dev->process);
     fitTable();
+}
+
+void PTPForm::setPortTitle(uchar p)
+{
+    ui->gPTP->setTitle(p != 0 ? tr("PTP (Port B)") : tr("PTP (Port A)"));
 }
 
 void PTPForm::changeEvent(QEvent* event)
@@ -182,7 +189,7 @@ void PTPForm::showDetails(const PtpServer* s)
 
 void PTPForm::switch_proc(uchar p)
 {
-    ui->gPTP->setTitle(p != 0 ? tr("PTP (Port B)") : tr("PTP (Port A)"));
+    setPortTitle(p);
     ui->gPTP->setEnabled(dev->process == 0);
     if (dev->process != 0 || dev->shownForm != FormPtp)
         return;

@@ -49,6 +49,7 @@ protected:
 private:
     void showDetails(const PtpServer* s);
     void fitTable();
+    void setPortTitle(uchar p);
 
     Dorvix* dev;
     Ui::PTPForm* ui;

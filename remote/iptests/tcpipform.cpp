@@ -127,7 +127,17 @@ TCPIPForm::~TCPIPForm()
 void TCPIPForm::retranslate()
 {
     ui->retranslateUi(this);
+    // retranslateUi puts the port-A titles back; keep the port on show.
+    setPortTitles(dev->process);
     fitTables();
+}
+
+void TCPIPForm::setPortTitles(uchar p)
+{
+    const bool portB = p != 0;
+    ui->gPing->setTitle(portB ? tr("Ping test (Port B)") : tr("Ping test (Port A)"));
+    ui->gTrace->setTitle(portB ? tr("Trace test (Port B)") : tr("Trace test (Port A)"));
+    ui->gDNS->setTitle(portB ? tr("DNS test (Port B)") : tr("DNS test (Port A)"));
 }
 
 void TCPIPForm::changeEvent(QEvent* event)
@@ -201,11 +211,8 @@ void TCPIPForm::enableButtons()
 
 void TCPIPForm::switch_proc(uchar p)
 {
-    const bool portB = p != 0;
-    ui->gPing->setTitle(portB ? tr("Ping test (Port B)") : tr("Ping test (Port A)"));
-    ui->gTrace->setTitle(portB ? tr("Trace test (Port B)") : tr("Trace test (Port A)"));
-    ui->gDNS->setTitle(portB ? tr("DNS test (Port B)") : tr("DNS test (Port A)"));
-    const uchar left = portB ? 0 : 1;
+    setPortTitles(p);
+    const uchar left = p ? 0 : 1;
     savePingSettings(left);
     saveTraceSettings(left);
     saveDnsHost(left);

@@ -58,6 +58,7 @@ private:
     void saveDnsHost(uchar p);
     void requestSettingsOnce(uchar p);
     void enableButtons();
+    void setPortTitles(uchar p);
     void fitTables();
     // The TestCode of the tab on show: ping, trace or DNS.
     quint8 tabCode() const;

@@ -401,6 +401,8 @@ void tst_PTPForm::processSwitch()
     QVERIFY(!b.child<QGroupBox>("gPTP")->isEnabled());
     QCOMPARE(b.ids, QStringList());
     QCOMPARE(b.text("lDur"), QStringLiteral("00:05:00"));
+    b.form.retranslate(); // a language switch keeps the port on show
+    QCOMPARE(b.child<QGroupBox>("gPTP")->title(), QStringLiteral("PTP (Port B)"));
     QCOMPARE(st[0].duration, 100u);
     QCOMPARE(st[1].duration, 200u);
 
@@ -469,7 +471,7 @@ void tst_PTPForm::layoutHolds()
 
 void tst_PTPForm::runAgainstFakeTester()
 {
-    FormRig<PTPForm> rig(QStringLiteral("127.0.72.11"));
+    FormRig<PTPForm> rig(QStringLiteral("127.0.117.11"));
     auto* fake = new FakeLoadDevice;
     fake->state.ptp[0].duration = 0;
     rig.tester.setDevice(fake);

@@ -477,6 +477,9 @@ void tst_TCPIPForm::processSwitch()
     QCOMPARE(b.child<QGroupBox>("gPing")->title(), QStringLiteral("Ping test (Port B)"));
     QCOMPARE(b.child<QGroupBox>("gTrace")->title(), QStringLiteral("Trace test (Port B)"));
     QCOMPARE(b.child<QGroupBox>("gDNS")->title(), QStringLiteral("DNS test (Port B)"));
+    b.form.retranslate(); // a language switch keeps the port on show
+    QCOMPARE(b.child<QGroupBox>("gPing")->title(), QStringLiteral("Ping test (Port B)"));
+    QCOMPARE(b.child<QGroupBox>("gDNS")->title(), QStringLiteral("DNS test (Port B)"));
 
     b.child<QLineEdit>("lHost")->setText(QStringLiteral("b2.example"));
     b.switchProcess(0);
@@ -569,7 +572,7 @@ void tst_TCPIPForm::layoutHolds()
 
 void tst_TCPIPForm::pingAgainstFakeTester()
 {
-    FormRig<TCPIPForm> rig(QStringLiteral("127.0.72.1"));
+    FormRig<TCPIPForm> rig(QStringLiteral("127.0.117.1"));
     auto* fake = new FakeLoadDevice;
     fake->state.ping[0] = {0x7F000001, 128, 1000};
     rig.tester.setDevice(fake);
@@ -609,7 +612,7 @@ void tst_TCPIPForm::pingAgainstFakeTester()
 
 void tst_TCPIPForm::traceAgainstFakeTester()
 {
-    FormRig<TCPIPForm> rig(QStringLiteral("127.0.72.2"));
+    FormRig<TCPIPForm> rig(QStringLiteral("127.0.117.2"));
     auto* fake = new FakeLoadDevice;
     fake->state.trace[0] = {0x7F000002, 64, 100};
     rig.tester.setDevice(fake);
@@ -640,7 +643,7 @@ void tst_TCPIPForm::traceAgainstFakeTester()
 
 void tst_TCPIPForm::dnsAgainstFakeTester()
 {
-    FormRig<TCPIPForm> rig(QStringLiteral("127.0.72.3"));
+    FormRig<TCPIPForm> rig(QStringLiteral("127.0.117.3"));
     auto* fake = new FakeLoadDevice;
     rig.tester.setDevice(fake);
     QVERIFY(rig.connectTester(true));
