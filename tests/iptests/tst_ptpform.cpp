@@ -18,7 +18,7 @@
 #include "fakeloadtests.h"
 #include "formathelpers.h"
 #include "formrig.h"
-#include "layoutcheck.h"
+#include "ipbench.h"
 #include "ptpform.h"
 
 namespace {
@@ -436,21 +436,14 @@ void tst_PTPForm::processSwitch()
 
 void tst_PTPForm::layoutHolds_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("points");
-    for (int tab = 0; tab < 3; ++tab)
-        for (int points : {8, 11, 14})
-            QTest::addRow("tab %d, %d pt", tab, points) << tab << points;
+    layoutRows(3);
 }
 
 void tst_PTPForm::layoutHolds()
 {
     QFETCH(int, tab);
     QFETCH(int, points);
-    const QFont before = QApplication::font();
-    QFont font = before;
-    font.setPointSize(points);
-    QApplication::setFont(font);
+    const AppFontSize size(points);
     {
         PtpBench b;
         for (int i = 0; i < PtpServerCount; ++i)
@@ -458,15 +451,11 @@ void tst_PTPForm::layoutHolds()
         b.dev.testState.ptp[0].bmcaIndex = 1;
         b.form.res_rcv(0x000F);
         b.child<QTabWidget>("tabWidget")->setCurrentIndex(tab);
-        b.form.resize(1080, 640);
-        b.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&b.form));
-        const QStringList faults = layoutFaults(&b.form);
+        const QStringList faults = shownLayoutFaults(&b.form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QVERIFY(!b.servers()->verticalScrollBar()->isVisible());
         QVERIFY(!b.servers()->horizontalScrollBar()->isVisible());
     }
-    QApplication::setFont(before);
 }
 
 void tst_PTPForm::runAgainstFakeTester()

@@ -21,7 +21,7 @@
 #include "fakeloadtests.h"
 #include "formathelpers.h"
 #include "formrig.h"
-#include "layoutcheck.h"
+#include "ipbench.h"
 #include "tcpipform.h"
 
 namespace {
@@ -535,31 +535,21 @@ void tst_TCPIPForm::dnsHostBoundAndCodec()
 
 void tst_TCPIPForm::layoutHolds_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("points");
-    for (int tab = 0; tab < 3; ++tab)
-        for (int points : {8, 11, 14})
-            QTest::addRow("tab %d, %d pt", tab, points) << tab << points;
+    layoutRows(3);
 }
 
 void tst_TCPIPForm::layoutHolds()
 {
     QFETCH(int, tab);
     QFETCH(int, points);
-    const QFont before = QApplication::font();
-    QFont font = before;
-    font.setPointSize(points);
-    QApplication::setFont(font);
+    const AppFontSize size(points);
     {
         TcpBench b;
         b.dev.traceHops[0][0] = hop(2, 1, 0x0100000A, 1);
         b.dev.traceHops[0][1] = hop(3, 2);
         b.form.res_rcv(0x0006);
         b.showTab(tab);
-        b.form.resize(1080, 640);
-        b.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&b.form));
-        const QStringList faults = layoutFaults(&b.form);
+        const QStringList faults = shownLayoutFaults(&b.form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         for (const char* name : {"tPingRes", "tTraceRes"}) {
             auto* t = b.child<QTableWidget>(name);
@@ -567,7 +557,6 @@ void tst_TCPIPForm::layoutHolds()
                 QVERIFY2(!t->verticalScrollBar()->isVisible() && !t->horizontalScrollBar()->isVisible(), name);
         }
     }
-    QApplication::setFont(before);
 }
 
 void tst_TCPIPForm::pingAgainstFakeTester()
@@ -650,6 +639,7 @@ void tst_TCPIPForm::dnsAgainstFakeTester()
     TCPIPForm* form = rig.form;
     form->activate();
     form->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(2);
+    QVERIFY(rig.settle()); // the settings read first would overwrite the typed name
     form->findChild<QLineEdit*>("lHost")->setText(QStringLiteral("qx.example"));
     form->findChild<QPushButton*>("bApply")->click();
     QTRY_COMPARE(QByteArray(fake->state.dnsHost[0]), QByteArray("qx.example"));
