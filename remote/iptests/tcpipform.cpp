@@ -109,7 +109,7 @@ TCPIPForm::TCPIPForm(Dorvix* dev, QWidget* parent)
         ui->tPingRes->setItem(row, ColSeq, item);
     }
     ui->tPingRes->sortByColumn(ColSeq, Qt::DescendingOrder);
-    fitTables();
+    fitToFont();
 
     connect(ui->bStart, SIGNAL(clicked()), this, SLOT(bStartClicked()));
     connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
@@ -129,7 +129,7 @@ void TCPIPForm::retranslate()
     ui->retranslateUi(this);
     // retranslateUi puts the port-A titles back; keep the port on show.
     setPortTitles(dev->process);
-    fitTables();
+    fitToFont();
 }
 
 void TCPIPForm::setPortTitles(uchar p)
@@ -144,14 +144,18 @@ void TCPIPForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitTables();
+        fitToFont();
 }
 
-void TCPIPForm::fitTables()
+void TCPIPForm::fitToFont()
 {
     ipkit::fitTable(ui->tPingRes, {QStringLiteral("000000")});
     ipkit::fitTable(ui->tTraceRes, {QStringLiteral("000"), QStringLiteral("000.000.000.000"), QStringLiteral("000000")},
                        ColHopIp);
+    // Host names run to 32 characters; most of one shows without scrolling.
+    const int hostWidth = ui->lHost->fontMetrics().averageCharWidth() * 24 + 16;
+    ui->lHost->setMinimumWidth(hostWidth);
+    ui->lHostRes->setMinimumWidth(hostWidth);
 }
 
 quint8 TCPIPForm::tabCode() const

@@ -59,7 +59,7 @@ private:
     void requestSettingsOnce(uchar p);
     void enableButtons();
     void setPortTitles(uchar p);
-    void fitTables();
+    void fitToFont();
     // The TestCode of the tab on show: ping, trace or DNS.
     quint8 tabCode() const;
 
