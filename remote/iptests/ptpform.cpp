@@ -47,6 +47,8 @@ PTPForm::PTPForm(Dorvix* dev, QWidget* parent)
     formkit::setAddressValidator(ui->lIPMaster, formkit::Address::Ipv4);
     settings[0] = &dev->testState.ptp[0];
     settings[1] = &dev->testState.ptp[1];
+    // The list keeps its own size; spare room of its group stays below it.
+    ui->verticalLayout_2->setAlignment(ui->tSrv, Qt::AlignTop | Qt::AlignLeft);
     fitTable();
 
     connect(ui->bStartXX, SIGNAL(clicked()), this, SLOT(bStartXXClicked()));
