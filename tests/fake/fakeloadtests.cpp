@@ -25,17 +25,17 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
     const quint8 command = static_cast<quint8>(request[DevPacket::CommandPos]);
     if (command == CmdStatus) {
         tick();
-        fakeip::tick(*this, finishAtDuration);
+        fakeip::tick(*this, finishAtDuration); // ping, trace route, DNS, PTP
     }
 
     const FakeStatus before = status;
     const QByteArray reply = FakeLinkDevice::answer(request);
     if (command == CmdRun) {
+        fakeip::follow(*this, before.portState); // ping, trace route, DNS, PTP
         for (int port = 0; port < ProcessCount; ++port)
             for (int code : runningCodes)
                 if (!isRunning(before, port, code) && isRunning(status, port, code))
                     begin(port, code);
-        fakeip::follow(*this, before.portState);
     }
     return reply;
 }

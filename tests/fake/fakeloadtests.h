@@ -6,8 +6,7 @@
 
 #include "fakelinktools.h"
 
-// A fake tester whose load tests run: traffic, jitter, BERT and multistream
-// (and ping, trace route, DNS and PTP: fakeiptests.h),
+// A fake tester whose load tests run: traffic, jitter, BERT and multistream,
 // on top of the link tools. Test time is counted in status answers: the
 // program asks for the status once a second, and each status answer moves
 // every running load test on by one second (status.testElapsed of its port;
