@@ -22,6 +22,8 @@
 #include "passform.h"
 #include "rfcform.h"
 #include "statsform.h"
+#include "tcpipform.h"
+#include "ptpform.h"
 #include "trafficform.h"
 #include "mainmenu.h"
 #include "oldproto.h"
@@ -119,11 +121,13 @@ MainForm::MainForm(QWidget* parent)
     addTestForm(MultiIndex, multiForm = new MultiForm(dev, nullptr));
     addTestForm(CableIndex, cableForm = new CableForm(dev, nullptr));
     addTestForm(LoopbackIndex, lbForm = new LbForm(dev, nullptr));
+    addTestForm(TcpIpIndex, tcpipForm = new TCPIPForm(dev, nullptr));
     addTestForm(TrafficIndex, trafficForm = new TrafficForm(dev, nullptr));
     addTestForm(JitterIndex, jitterForm = new JitterForm(dev, nullptr));
     addTestForm(BertIndex, bertForm = new BertForm(dev, nullptr));
     addTestForm(OamIndex, oamForm = new OamForm(dev, nullptr));
     addTestForm(TransitIndex, passForm = new PassForm(dev, nullptr));
+    addTestForm(PtpIndex, ptpForm = new PTPForm(dev, nullptr));
     addTestForm(IfSettingsIndex, ifsetForm = new IfsetForm(dev, nullptr));
     addTestForm(StatsIndex, statsForm = new StatsForm(dev, nullptr));
     addTestForm(FTransferIndex, ftransferForm = new FTransferForm(dev, nullptr));

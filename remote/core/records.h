@@ -627,13 +627,14 @@ struct PtpServer {                     // 200 bytes
     qint64 tAverage;                   // 112 ns
     qint64 discrepancy;                // 120 ns
     qint64 syncPdv;                    // 128 ns
-    quint32 syncCount;                 // 136
-    quint32 delayReqCount;             // 140
+    // The tester sends its message counters as signed numbers.
+    qint32 syncCount;                  // 136
+    qint32 delayReqCount;              // 140
     quint8 reserved144[24];            // 144
-    quint32 followUpCount;             // 168
-    quint32 delayRespCount;            // 172
+    qint32 followUpCount;              // 168
+    qint32 delayRespCount;             // 172
     quint8 reserved176[4];             // 176
-    quint32 announceCount;             // 180
+    qint32 announceCount;              // 180
     quint8 reserved184[16];            // 184
 };
 

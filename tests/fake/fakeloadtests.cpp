@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "devpacket.h"
+#include "fakeiptests.h"
 #include "testids.h"
 
 namespace {
@@ -22,12 +23,15 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
     if (request.size() < DevPacket::Size)
         return FakeLinkDevice::answer(request);
     const quint8 command = static_cast<quint8>(request[DevPacket::CommandPos]);
-    if (command == CmdStatus)
+    if (command == CmdStatus) {
         tick();
+        fakeip::tick(*this, finishAtDuration); // ping, trace route, DNS, PTP
+    }
 
     const FakeStatus before = status;
     const QByteArray reply = FakeLinkDevice::answer(request);
     if (command == CmdRun) {
+        fakeip::follow(*this, before.portState); // ping, trace route, DNS, PTP
         for (int port = 0; port < ProcessCount; ++port)
             for (int code : runningCodes)
                 if (!isRunning(before, port, code) && isRunning(status, port, code))

@@ -1,0 +1,63 @@
+#include "ipkit.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <cstring>
+
+namespace ipkit {
+
+QString hostText(const char* bytes, int size)
+{
+    int length = 0;
+    while (length < size && bytes[length] != '\0')
+        ++length;
+    return QString::fromLocal8Bit(bytes, length);
+}
+
+void storeHost(const QString& text, char* bytes, int size)
+{
+    if (size <= 0)
+        return;
+    QString kept = text;
+    QByteArray encoded = kept.toLocal8Bit();
+    while (encoded.size() > size - 1) {
+        kept.chop(1);
+        encoded = kept.toLocal8Bit();
+    }
+    std::memset(bytes, 0, size_t(size));
+    std::memcpy(bytes, encoded.constData(), size_t(encoded.size()));
+}
+
+void fitTable(QTableWidget* table, const QStringList& widest, int iconColumn)
+{
+    const QFontMetrics cells = table->fontMetrics();
+    const QFontMetrics heads = table->horizontalHeader()->fontMetrics();
+    QHeaderView* rows = table->verticalHeader();
+    const int rowHeight = qMax(17, cells.height() + 4);
+    rows->setMinimumSectionSize(qMin(rows->minimumSectionSize(), rowHeight));
+    rows->setDefaultSectionSize(rowHeight);
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->setRowHeight(r, rowHeight);
+
+    int width = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        int needed = 0;
+        if (const QTableWidgetItem* head = table->horizontalHeaderItem(c))
+            needed = heads.horizontalAdvance(head->text()) + 16;
+        if (c < widest.size())
+            needed = qMax(needed, cells.horizontalAdvance(widest.at(c)) + 12 + (c == iconColumn ? rowHeight + 4 : 0));
+        if (needed > table->columnWidth(c))
+            table->setColumnWidth(c, needed);
+        width += table->columnWidth(c);
+    }
+    if (!rows->isHidden())
+        width += rows->sizeHint().width();
+    const int frame = 2 * table->frameWidth();
+    const int height = table->horizontalHeader()->sizeHint().height() + rowHeight * table->rowCount();
+    // Exactly that: a table that grew would only show empty space.
+    table->setFixedSize(width + frame, height + frame);
+}
+
+} // namespace ipkit
