@@ -1075,7 +1075,7 @@ Folder: %3</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+242"/>
+        <location filename="../core/mainform.cpp" line="+246"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -2904,6 +2904,246 @@ Folder: %3</source>
     </message>
 </context>
 <context>
+    <name>PTPForm</name>
+    <message>
+        <location filename="../forms/ptpform.ui" line="+35"/>
+        <location filename="../iptests/ptpform.cpp" line="+76"/>
+        <source>PTP (Port A)</source>
+        <translation>PTP (Порт А)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Test settings</source>
+        <translation>Настройки теста</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>External adjustment clock</source>
+        <translation>Внешняя подстройка часов</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Auto detection domain</source>
+        <translation>Автоопределение домена</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>IP PTP Master</source>
+        <translation>IP PTP мастера</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Servers list</source>
+        <translation>Список серверов</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>IP address</source>
+        <translation>IP адрес</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location filename="../iptests/ptpform.cpp" line="+61"/>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Messages interval</source>
+        <translation>Интервал сообщений</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Port number</source>
+        <translation>Номер порта</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>PTP version</source>
+        <translation>Версия PTP</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clock class</source>
+        <translation>Класс часов</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clock accuracy</source>
+        <translation>Точность часов</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Time provider</source>
+        <translation>Источник времени</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Priority #1</source>
+        <translation>Приоритет №1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Priority #2</source>
+        <translation>Приоритет №2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rx frames</source>
+        <translation>Rx кадры</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Announce</source>
+        <translation>Announce</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Follow up</source>
+        <translation>Follow up</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Delay response</source>
+        <translation>Delay response</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tx frames</source>
+        <translation>Tx кадры</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Delay request</source>
+        <translation>Delay request</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Measuring</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Elapsed time</source>
+        <translation>От начала</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Estimate time</source>
+        <translation>До окончания</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tms</source>
+        <translation>Tms</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tsm</source>
+        <translation>Tsm</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>T average</source>
+        <translation>T среднее</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Discrepancy</source>
+        <translation>Расхождение</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Synchronization PDV</source>
+        <translation>PDV синхронизации</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../iptests/ptpform.cpp" line="-61"/>
+        <source>PTP (Port B)</source>
+        <translation>PTP (Порт В)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+53"/>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>BMCA</source>
+        <translation>BMCA</translation>
+    </message>
+</context>
+<context>
     <name>PassForm</name>
     <message>
         <location filename="../forms/passform.ui" line="+6"/>
@@ -3509,6 +3749,252 @@ because "Auto IP destination" flag is set.</source>
         <location line="+7"/>
         <source>Reset</source>
         <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>TCPIPForm</name>
+    <message>
+        <location filename="../forms/tcpipform.ui" line="+39"/>
+        <source>Ping</source>
+        <translation>Пинг</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../iptests/tcpipform.cpp" line="+138"/>
+        <source>Ping test (Port A)</source>
+        <translation>Тест пинг (Порт А)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+378"/>
+        <location line="+273"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location line="-627"/>
+        <location line="+378"/>
+        <source>IP destination</source>
+        <translation>IP назначения</translation>
+    </message>
+    <message>
+        <location line="-368"/>
+        <source>Frame size, b</source>
+        <translation>Размер кадра, б</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+378"/>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="-355"/>
+        <location line="+378"/>
+        <source>Measuring</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <location line="-354"/>
+        <source>Ping result</source>
+        <translation>Результаты пинга</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location line="+585"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-580"/>
+        <source>Frame, b</source>
+        <translation>Кадр, б</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+76"/>
+        <location line="+304"/>
+        <source>Latency, ms</source>
+        <translation>Задержка, мс</translation>
+    </message>
+    <message>
+        <location line="-372"/>
+        <source>Ping statistics</source>
+        <translation>Статистика пинга</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Received</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Lost</source>
+        <translation>Потеряно</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Average</source>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Minimum</source>
+        <translation>Минимальная</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Maximum</source>
+        <translation>Максимальная</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Trace</source>
+        <translation>Трассировка</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../iptests/tcpipform.cpp" line="+1"/>
+        <source>Trace test (Port A)</source>
+        <translation>Тест трассировки (Порт А)</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Packet size, b</source>
+        <translation>Размер пакета, б</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Trace results</source>
+        <translation>Результаты трассировки</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>page #</source>
+        <translation>стр. №</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location filename="../iptests/tcpipform.cpp" line="+1"/>
+        <source>DNS test (Port A)</source>
+        <translation>Тест DNS (Порт А)</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+41"/>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../iptests/tcpipform.cpp" line="-87"/>
+        <source>Request</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Timeout</source>
+        <translation>Таймаут</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Interrupted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Passed</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In progress</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not connected</source>
+        <translation>Нет соединения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Ping test (Port B)</source>
+        <translation>Тест пинг (Порт В)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trace test (Port B)</source>
+        <translation>Тест трассировки (Порт В)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DNS test (Port B)</source>
+        <translation>Тест DNS (Порт В)</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Host name is empty - cannot start the test</source>
+        <translation>Имя хоста не задано - тест не может быть запущен</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>timeout</source>
+        <translation>таймаут</translation>
     </message>
 </context>
 <context>
