@@ -3,12 +3,12 @@
 // request themselves, one frame at a time.
 #include "oldproto.h"
 
-#include <QDebug>
 
 #include <algorithm>
 
 #include "devpacket.h"
 #include "dorvix.h"
+#include "logging.h"
 #include "testids.h"
 
 namespace {
@@ -81,7 +81,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
     case CmdScreenshot: {
         if (!screenshotActive || dev->screenCount < 0 || dev->screenCount >= Dorvix::ScreenSize
             || dev->screenBytes.size() != Dorvix::ScreenSize) {
-            qDebug() << "Proto: screenshot piece without a screenshot in progress ignored";
+            qCWarning(lcProto) << "Proto: screenshot piece without a screenshot in progress ignored";
             return;
         }
         const int n = qMin(DownloadPiece, Dorvix::ScreenSize - dev->screenCount);
@@ -102,7 +102,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
             return;
         const quint32 size = le32(p, 4);
         if (size > MaxDownloadSize) {
-            qDebug().noquote() << QStringLiteral("Proto: stored file of %1 bytes refused").arg(size);
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: stored file of %1 bytes refused").arg(size);
             downloadActive = false;
             return;
         }
@@ -116,7 +116,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
 
     case CmdReportPiece: {
         if (!downloadActive) {
-            qDebug() << "Proto: download piece without a download ignored";
+            qCWarning(lcProto) << "Proto: download piece without a download ignored";
             return;
         }
         if (!answeredOk(p)) {
