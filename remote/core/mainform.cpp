@@ -50,13 +50,13 @@ MainForm::MainForm(QWidget* parent)
     QCoreApplication::installTranslator(ruTranslator);
 
     ui->setupUi(this);
-    ui->fControl->setMinimumWidth(320);
-    ui->fControl->setMaximumWidth(320);
+    fitTestColumn();
     ui->widget->setMinimumWidth(1200);
     ui->widget->setMinimumHeight(700);
 
     ui->iIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive), this));
     ui->iIP->setText(ipToText(DefaultTesterIp));
+    ui->iIP->setPlaceholderText(ipToText(DefaultTesterIp));
 
     setWindowState(windowState() | Qt::WindowMaximized);
 
@@ -97,6 +97,8 @@ MainForm::MainForm(QWidget* parent)
     connect(proto, SIGNAL(disc_sock()), tcpLink, SLOT(disc_sock()));
     connect(tcpLink, SIGNAL(sock_conn(QString)), proto, SLOT(sock_conn(QString)));
     connect(tcpLink, SIGNAL(sock_disc()), proto, SLOT(sock_disc()));
+    connect(tcpLink, SIGNAL(sock_fault(int)), this, SLOT(linkFault(int)));
+    connect(proto, SIGNAL(reply_timeout()), this, SLOT(replyTimedOut()));
     connect(dev, SIGNAL(upd_status()), proto, SLOT(upd_status()));
     connect(dev, SIGNAL(upd_res()), proto, SLOT(upd_res()));
 
@@ -108,6 +110,8 @@ MainForm::MainForm(QWidget* parent)
         testRetranslate << nullptr;
         button->setEnabled(false); // until its form is plugged in
     }
+    // Nothing stands behind the Y1564 button yet; enabled, it would look broken.
+    ui->bY1564->setEnabled(false);
 
     connect(proto, SIGNAL(cantstart(ushort)), this, SLOT(cannotStart(ushort)));
 
@@ -180,6 +184,21 @@ void MainForm::plugTestForm(int index, QWidget* form, std::function<void()> retr
     button->setEnabled(index != TransitIndex || !dev->modelB);
 }
 
+// The test column is 320 wide at least and grows with its longest button
+// text, so no language or font cuts a name or an icon: the columns of its
+// grid keep the width, the frame follows its buttons.
+void MainForm::fitTestColumn()
+{
+    constexpr int ColumnWidth = 320;
+    ui->fControl->setMinimumWidth(0);
+    ui->fControl->setMaximumWidth(QWIDGETSIZE_MAX);
+    const QMargins margins = ui->gridControl->contentsMargins();
+    const int chrome = margins.left() + margins.right() + 2 * ui->fControl->frameWidth()
+        + ui->gridControl->horizontalSpacing();
+    for (int column = 0; column < 2; ++column)
+        ui->gridControl->setColumnMinimumWidth(column, (ColumnWidth - chrome) / 2);
+}
+
 void MainForm::devMode()
 {
     ui->gDebug->show();
@@ -219,15 +238,45 @@ void MainForm::bTestClicked()
 void MainForm::bEthConnectClicked()
 {
     IfaceSettings& rc = dev->testState.iface[IfaceRc];
+    showLinkReason(NoReason);
     const QString text = ui->iIP->text();
-    if (QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive).exactMatch(text))
-        rc.ip = textToIp(text);
-    else
-        ui->iIP->setText(ipToText(rc.ip));
-    const quint32 ip = rc.ip;
+    quint32 ip = textToIp(text);
+    if (!QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive).exactMatch(text))
+        ip = 0;
+    // A field that is no address falls back to the tester's address known
+    // from its interface settings; an emptied one to the default it shows in
+    // grey. 0.0.0.0 would dial this computer itself, so it is never dialled.
+    if (ip == 0 && rc.ip != 0) {
+        ip = rc.ip;
+        ui->iIP->setText(ipToText(ip));
+    } else if (ip == 0 && text.trimmed().isEmpty()) {
+        ip = DefaultTesterIp;
+        ui->iIP->setText(ipToText(ip));
+    } else if (ip == 0) {
+        showLinkReason(ReasonBadAddress);
+        return;
+    }
+    rc.ip = ip;
     // Dotted decimal of the number itself: leading zeros in the field must
     // never turn a field into octal or the text into a host name.
-    tcpLink->conn_sock(QHostAddress(ip).toString());
+    linkHost = QHostAddress(ip).toString();
+    tcpLink->conn_sock(linkHost);
+}
+
+void MainForm::linkFault(int fault)
+{
+    switch (fault) {
+    case TcpSocket::Refused: showLinkReason(ReasonRefused); break;
+    case TcpSocket::Unreachable: showLinkReason(ReasonUnreachable); break;
+    case TcpSocket::ConnectTimeout: showLinkReason(ReasonConnectTimeout); break;
+    case TcpSocket::ClosedByPeer: showLinkReason(ReasonClosedByTester); break;
+    default: break;
+    }
+}
+
+void MainForm::replyTimedOut()
+{
+    showLinkReason(ReasonReplyTimeout);
 }
 
 void MainForm::qx_conn()
@@ -347,6 +396,8 @@ void MainForm::retranslateAll()
 {
     ui->retranslateUi(this);
     menu->retranslate();
+    if (!dev->connected)
+        showLinkReason(linkReason);
     for (const std::function<void()>& retranslate : qAsConst(testRetranslate)) {
         if (retranslate)
             retranslate();

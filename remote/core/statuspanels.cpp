@@ -28,7 +28,7 @@ const TestName TestNames[] = {
 void MainForm::status_upd()
 {
     if (!dev->connected) {
-        ui->lEthInfo->setText(QString());
+        ui->lEthInfo->setText(linkReasonText());
         return;
     }
     if (dev->linkType == 2 && ui->lEthInfo->text().isEmpty())
@@ -60,6 +60,27 @@ QString MainForm::deviceText() const
         + QStringLiteral("%1 \n").arg(dev->fpgaVersion[2]);
     text += tr("Release") + QStringLiteral(": ") + dev->releaseName;
     return text;
+}
+
+void MainForm::showLinkReason(LinkReason reason)
+{
+    linkReason = reason;
+    if (!dev->connected)
+        ui->lEthInfo->setText(linkReasonText());
+}
+
+QString MainForm::linkReasonText() const
+{
+    switch (linkReason) {
+    case ReasonRefused: return tr("Cannot connect: %1 refused the connection.").arg(linkHost);
+    case ReasonUnreachable: return tr("Cannot connect: no route to %1.").arg(linkHost);
+    case ReasonConnectTimeout: return tr("Cannot connect: %1 did not answer within 3 s.").arg(linkHost);
+    case ReasonReplyTimeout: return tr("Link closed: the tester stopped answering.");
+    case ReasonClosedByTester: return tr("Link closed by the tester.");
+    case ReasonBadAddress: return tr("Invalid address: type four numbers from 0 to 255, such as 192.168.0.202.");
+    case NoReason: break;
+    }
+    return QString();
 }
 
 void MainForm::showLinkLabel(bool portB, uchar linkSpeed)

@@ -446,7 +446,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/jitterform.cpp" line="+237"/>
+        <location filename="../loadtests/jitterform.cpp" line="+241"/>
         <source>Jitter test (Port A)</source>
         <translation>Джиттер (Порт А)</translation>
     </message>
@@ -742,7 +742,7 @@
         <translation>Отключить</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Port A</source>
         <translation>Порт А</translation>
     </message>
@@ -862,7 +862,7 @@
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+238"/>
+        <location filename="../core/mainform.cpp" line="+266"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -892,7 +892,37 @@
         <translation>Версия прошивки</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+14"/>
+        <source>Cannot connect: %1 refused the connection.</source>
+        <translation>Нет связи: %1 отклонил подключение.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot connect: no route to %1.</source>
+        <translation>Нет связи: нет маршрута до %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot connect: %1 did not answer within 3 s.</source>
+        <translation>Нет связи: %1 не ответил за 3 с.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link closed: the tester stopped answering.</source>
+        <translation>Связь прервана: тестер перестал отвечать.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link closed by the tester.</source>
+        <translation>Тестер закрыл связь.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid address: type four numbers from 0 to 255, such as 192.168.0.202.</source>
+        <translation>Неверный адрес: введите четыре числа от 0 до 255, например 192.168.0.202.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Mbps</source>
         <translation>Мбит/с</translation>
     </message>

@@ -1,0 +1,161 @@
+// The main window says why no tester is connected: a connect nobody
+// answers, a tester that stops answering, a link the tester closes and an
+// address that is no address each leave a short reason in the device text
+// area, in the language on show, until the next Connect.
+#include <QtTest>
+#include <QAbstractButton>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "dorvix.h"
+#include "faketester.h"
+#include "mainform.h"
+
+namespace {
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && !message.contains(QLatin1String("propagateSizeHints")))
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+QString nextAddress()
+{
+    static int n = 10;
+    return QStringLiteral("127.0.112.%1").arg(++n);
+}
+
+} // namespace
+
+class TestLinkReasons : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void reasons_data();
+    void reasons();
+    void badAddressDialsNothing_data();
+    void badAddressDialsNothing();
+};
+
+void TestLinkReasons::initTestCase()
+{
+    qInstallMessageHandler(quiet);
+    Q_INIT_RESOURCE(remote);
+    Q_INIT_RESOURCE(translations);
+}
+
+void TestLinkReasons::reasons_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("otherLanguage");
+    const struct {
+        const char* what;
+        const char* en;
+        const char* ru;
+    } cases[] = {
+        { "nothing listening", "Cannot connect: %1 refused the connection.", "Нет связи: %1 отклонил подключение." },
+        { "stops answering", "Link closed: the tester stopped answering.", "Связь прервана: тестер перестал отвечать." },
+        { "closes the link", "Link closed by the tester.", "Тестер закрыл связь." },
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, en").arg(QLatin1String(c.what))))
+            << QString::fromLatin1(c.what) << false << QString::fromUtf8(c.en) << QString::fromUtf8(c.ru);
+        QTest::newRow(qPrintable(QStringLiteral("%1, ru").arg(QLatin1String(c.what))))
+            << QString::fromLatin1(c.what) << true << QString::fromUtf8(c.ru) << QString::fromUtf8(c.en);
+    }
+}
+
+void TestLinkReasons::reasons()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, russian);
+    QFETCH(QString, expected);
+    QFETCH(QString, otherLanguage);
+    const QString address = nextAddress();
+    FakeTester tester;
+    if (what != QLatin1String("nothing listening"))
+        QVERIFY(tester.listen(QHostAddress(address)));
+
+    MainForm window;
+    window.show();
+    auto button = [&window](const char* name) { return window.findChild<QAbstractButton*>(name); };
+    auto info = window.findChild<QLabel*>(QStringLiteral("lEthInfo"));
+    button(russian ? "bRus" : "bEng")->click();
+    window.findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(address);
+    button("bEthConnect")->click();
+
+    QElapsedTimer clock;
+    clock.start();
+    if (what == QLatin1String("nothing listening")) {
+        // Told at once, not after the connect time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(info->text(), expected.arg(address), 2500);
+        QVERIFY(clock.elapsed() < 2500);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(window.device()->connected, 5000);
+        QVERIFY(!info->text().contains(expected));
+        if (what == QLatin1String("stops answering")) {
+            window.device()->stopStatusTimer();
+            for (int i = 0; i < 8; ++i)
+                tester.script(FakeTester::Drop);
+            window.device()->startStatusTimer();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.device()->connected, 8000);
+        } else {
+            tester.closeClient();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.device()->connected, 3000);
+        }
+        QTRY_COMPARE(info->text(), expected);
+    }
+    QVERIFY(button("bEthConnect")->isVisible());
+
+    // The reason follows the language and stays until the next Connect.
+    button(russian ? "bEng" : "bRus")->click();
+    QCOMPARE(info->text(), otherLanguage.contains("%1") ? otherLanguage.arg(address) : otherLanguage);
+    QTest::qWait(50); // a turn of the event loop must not clear it
+    QVERIFY(!info->text().isEmpty());
+    if (what != QLatin1String("nothing listening"))
+        tester.clearScript();
+    button("bEthConnect")->click();
+    QCOMPARE(info->text(), QString());
+}
+
+void TestLinkReasons::badAddressDialsNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("expected");
+    const QString en = QStringLiteral("Invalid address: type four numbers from 0 to 255, such as 192.168.0.202.");
+    const QString ru = QStringLiteral("Неверный адрес: введите четыре числа от 0 до 255, например 192.168.0.202.");
+    QTest::newRow("zero address") << "0.0.0.0" << false << en;
+    QTest::newRow("three fields") << "127.0.112" << false << en;
+    QTest::newRow("octet above 255, ru") << "127.0.112.256" << true << ru;
+    QTest::newRow("a name, ru") << "tester.local" << true << ru;
+}
+
+void TestLinkReasons::badAddressDialsNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, russian);
+    QFETCH(QString, expected);
+    MainForm window;
+    window.show();
+    auto button = [&window](const char* name) { return window.findChild<QAbstractButton*>(name); };
+    button(russian ? "bRus" : "bEng")->click();
+    auto field = window.findChild<QLineEdit*>(QStringLiteral("iIP"));
+    // An emptied field shows the address Connect would use.
+    QCOMPARE(field->placeholderText(), QStringLiteral("192.168.000.202"));
+    field->setText(typed);
+    const quint32 before = window.device()->testState.iface[2].ip;
+    button("bEthConnect")->click();
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lEthInfo"))->text(), expected);
+    // Nothing was dialled: the window stays idle, the address unchanged.
+    QTest::qWait(100);
+    QCOMPARE(window.device()->linkType, quint32(0));
+    QCOMPARE(window.device()->testState.iface[2].ip, before);
+    QCOMPARE(field->text(), typed);
+}
+
+QTEST_MAIN(TestLinkReasons)
+#include "tst_linkreasons.moc"
