@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QApplication>
 #include <QHostAddress>
 #include <QMessageBox>
@@ -51,8 +52,8 @@ MainForm::MainForm(QWidget* parent)
 
     ui->setupUi(this);
     fitTestColumn();
-    ui->widget->setMinimumWidth(1200);
-    ui->widget->setMinimumHeight(700);
+    keepContentMinimum();
+    fitDeviceText();
 
     ui->iIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive), this));
     ui->iIP->setText(ipToText(DefaultTesterIp));
@@ -182,6 +183,36 @@ void MainForm::plugTestForm(int index, QWidget* form, std::function<void()> retr
     connect(form, SIGNAL(gs_cfg(ushort)), proto, SLOT(gs_cfg(ushort)));
     connect(proto, SIGNAL(cfg_rcv(ushort)), form, SLOT(cfg_rcv(ushort)));
     button->setEnabled(index != TransitIndex || !dev->modelB);
+}
+
+void MainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitDeviceText();
+}
+
+// The device text area holds four lines in any font (the device text; a
+// connection reason is shorter), so the strip above the forms grows with it.
+void MainForm::fitDeviceText()
+{
+    constexpr int Lines = 4;
+    const QFontMetrics fm = ui->lEthInfo->fontMetrics();
+    const QMargins m = ui->lEthInfo->contentsMargins();
+    ui->lEthInfo->setMinimumHeight(fm.height() + (Lines - 1) * fm.lineSpacing() + m.top() + m.bottom());
+}
+
+// The window's content is at least 1200 x 700, below which the scroll area
+// scrolls, and more when the form on show needs it; the strip on top is at
+// least 120 high. A fixed minimum of a panel would win over what its
+// contents need and squeeze them; a strut in its layout only adds a floor.
+// The strip and the test column alone are taller than 700.
+void MainForm::keepContentMinimum()
+{
+    constexpr int ContentWidth = 1200;
+    constexpr int StripHeight = 120;
+    ui->verticalLayout_2->addStrut(ContentWidth);
+    ui->horizontalLayout->addStrut(StripHeight);
 }
 
 // The test column is 320 wide at least and grows with its longest button

@@ -105,6 +105,9 @@ private:
     QString linkReasonText() const;
 
     void plugTestForm(int index, QWidget* form, std::function<void()> retranslate);
+    void changeEvent(QEvent* event) override;
+    void fitDeviceText();
+    void keepContentMinimum();
     void fitTestColumn();
     void uncheckTestButtons();
     void hideTestForms();

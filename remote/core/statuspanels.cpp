@@ -72,12 +72,12 @@ void MainForm::showLinkReason(LinkReason reason)
 QString MainForm::linkReasonText() const
 {
     switch (linkReason) {
-    case ReasonRefused: return tr("Cannot connect: %1 refused the connection.").arg(linkHost);
-    case ReasonUnreachable: return tr("Cannot connect: no route to %1.").arg(linkHost);
-    case ReasonConnectTimeout: return tr("Cannot connect: %1 did not answer within 3 s.").arg(linkHost);
-    case ReasonReplyTimeout: return tr("Link closed: the tester stopped answering.");
+    case ReasonRefused: return tr("Cannot connect:\n%1 refused the connection.").arg(linkHost);
+    case ReasonUnreachable: return tr("Cannot connect:\nno route to %1.").arg(linkHost);
+    case ReasonConnectTimeout: return tr("Cannot connect:\n%1 did not answer within 3 s.").arg(linkHost);
+    case ReasonReplyTimeout: return tr("Link closed:\nthe tester stopped answering.");
     case ReasonClosedByTester: return tr("Link closed by the tester.");
-    case ReasonBadAddress: return tr("Invalid address: type four numbers from 0 to 255, such as 192.168.0.202.");
+    case ReasonBadAddress: return tr("Invalid address:\ntype four numbers from 0 to 255,\nsuch as 192.168.0.202.");
     case NoReason: break;
     }
     return QString();

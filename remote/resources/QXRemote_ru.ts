@@ -369,12 +369,12 @@
         <translation>MPLS настройки</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>MPLS counts</source>
         <translation>MPLS кол-во</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+41"/>
         <source>Value</source>
         <translation>Значение</translation>
     </message>
@@ -387,7 +387,7 @@
         <translation/>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Interface settings (Port A)</source>
         <translation>Параметры интерфейса (Порт А)</translation>
     </message>
@@ -516,7 +516,7 @@
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Rx Frames</source>
         <translation>Rx кадры</translation>
     </message>
@@ -546,7 +546,7 @@
         <translation>Распределение</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Jitter, ms</source>
         <translation>Джиттер, мс</translation>
     </message>
@@ -727,7 +727,7 @@
         <translation>DORV-QX(B) Удаленное управление</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+73"/>
         <source>Ethernet Connection</source>
         <translation>Подключение по Ethernet</translation>
     </message>
@@ -742,7 +742,7 @@
         <translation>Отключить</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+28"/>
         <source>Port A</source>
         <translation>Порт А</translation>
     </message>
@@ -777,7 +777,7 @@
         <translation>Запись</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+124"/>
         <source>Process A</source>
         <translation>Процесс А</translation>
     </message>
@@ -862,7 +862,7 @@
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+266"/>
+        <location filename="../core/mainform.cpp" line="+297"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -893,36 +893,48 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>Cannot connect: %1 refused the connection.</source>
-        <translation>Нет связи: %1 отклонил подключение.</translation>
+        <source>Cannot connect:
+%1 refused the connection.</source>
+        <translation>Нет связи:
+%1 отклонил подключение.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cannot connect: no route to %1.</source>
-        <translation>Нет связи: нет маршрута до %1.</translation>
+        <source>Cannot connect:
+no route to %1.</source>
+        <translation>Нет связи:
+нет маршрута до %1.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cannot connect: %1 did not answer within 3 s.</source>
-        <translation>Нет связи: %1 не ответил за 3 с.</translation>
+        <source>Cannot connect:
+%1 did not answer within 3 s.</source>
+        <translation>Нет связи:
+%1 не ответил за 3 с.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Link closed: the tester stopped answering.</source>
-        <translation>Связь прервана: тестер перестал отвечать.</translation>
+        <source>Link closed:
+the tester stopped answering.</source>
+        <translation>Связь прервана:
+тестер перестал отвечать.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Invalid address:
+type four numbers from 0 to 255,
+such as 192.168.0.202.</source>
+        <translation>Неверный адрес:
+введите четыре числа от 0 до 255,
+например 192.168.0.202.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Link closed by the tester.</source>
         <translation>Тестер закрыл связь.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Invalid address: type four numbers from 0 to 255, such as 192.168.0.202.</source>
-        <translation>Неверный адрес: введите четыре числа от 0 до 255, например 192.168.0.202.</translation>
-    </message>
-    <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Mbps</source>
         <translation>Мбит/с</translation>
     </message>
@@ -1056,7 +1068,7 @@
         <translation>До окончания</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Load</source>
         <translation>Нагрузка</translation>
     </message>
@@ -1410,7 +1422,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Общие</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+43"/>
         <source>Frames (Port A)</source>
         <translation>Кадры (Порт А)</translation>
     </message>
@@ -1435,7 +1447,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Типы кадров</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>Broadcast (Port A)</source>
         <translation>Широковещательные (Порт А)</translation>
     </message>
@@ -1480,7 +1492,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Уровни</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>L1 (Port A)</source>
         <translation>L1 (Порт А)</translation>
     </message>
@@ -1520,17 +1532,17 @@ because "Auto IP destination" flag is set.</source>
         <translation>Порт А</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Port B</source>
         <translation>Порт В</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>Rx frame errors</source>
         <translation>Ошибки принятых кадров</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>CRC (Port A)</source>
         <translation>CRC (Порт А)</translation>
     </message>
@@ -1659,7 +1671,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>До окончания</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>Load</source>
         <translation>Нагрузка</translation>
     </message>

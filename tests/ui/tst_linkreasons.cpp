@@ -56,8 +56,8 @@ void TestLinkReasons::reasons_data()
         const char* en;
         const char* ru;
     } cases[] = {
-        { "nothing listening", "Cannot connect: %1 refused the connection.", "Нет связи: %1 отклонил подключение." },
-        { "stops answering", "Link closed: the tester stopped answering.", "Связь прервана: тестер перестал отвечать." },
+        { "nothing listening", "Cannot connect:\n%1 refused the connection.", "Нет связи:\n%1 отклонил подключение." },
+        { "stops answering", "Link closed:\nthe tester stopped answering.", "Связь прервана:\nтестер перестал отвечать." },
         { "closes the link", "Link closed by the tester.", "Тестер закрыл связь." },
     };
     for (const auto& c : cases) {
@@ -126,8 +126,8 @@ void TestLinkReasons::badAddressDialsNothing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("russian");
     QTest::addColumn<QString>("expected");
-    const QString en = QStringLiteral("Invalid address: type four numbers from 0 to 255, such as 192.168.0.202.");
-    const QString ru = QStringLiteral("Неверный адрес: введите четыре числа от 0 до 255, например 192.168.0.202.");
+    const QString en = QStringLiteral("Invalid address:\ntype four numbers from 0 to 255,\nsuch as 192.168.0.202.");
+    const QString ru = QStringLiteral("Неверный адрес:\nвведите четыре числа от 0 до 255,\nнапример 192.168.0.202.");
     QTest::newRow("zero address") << "0.0.0.0" << false << en;
     QTest::newRow("three fields") << "127.0.112" << false << en;
     QTest::newRow("octet above 255, ru") << "127.0.112.256" << true << ru;

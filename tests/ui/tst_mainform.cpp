@@ -729,7 +729,7 @@ void tst_MainForm::linkLoss()
     QVERIFY(!rig.dev()->statusTimer.isActive());
     // The device text gives way to why the link went (tst_linkreasons); a
     // Disconnect of the user's own needs no reason.
-    const QStringList reasons = {"Тестер закрыл связь.", "Связь прервана: тестер перестал отвечать.", ""};
+    const QStringList reasons = {"Тестер закрыл связь.", "Связь прервана:\nтестер перестал отвечать.", ""};
     QCOMPARE(rig.label("lEthInfo")->text(), reasons.at(how));
     // The forms learn that port A is back, once, with none of them on show.
     QCOMPARE(entries(rig.log, "switch"), QStringList({"2 switch 0 hidden=1", "12 switch 0 hidden=1"}));
