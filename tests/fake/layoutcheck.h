@@ -225,6 +225,11 @@ inline void checkHeader(QStringList& out, QHeaderView* header)
                 out << QStringLiteral("%1: row header \"%2\" needs %3 px, has %4")
                            .arg(describe(header->parentWidget()), text.left(40))
                            .arg(need).arg(header->width());
+            const int needH = fm.height() + (lines.size() - 1) * fm.lineSpacing();
+            if (needH > header->sectionSize(i))
+                out << QStringLiteral("%1: row \"%2\" height needs %3 px, has %4")
+                           .arg(describe(header->parentWidget()), text.left(40))
+                           .arg(needH).arg(header->sectionSize(i));
         }
     }
 }

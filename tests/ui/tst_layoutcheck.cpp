@@ -26,6 +26,7 @@ void TestLayoutCheck::faults_data()
     QTest::newRow("outside parent") << "outside" << "sticks out";
     QTest::newRow("cut header") << "header" << "header \"Transmitted frames\"";
     QTest::newRow("short label") << "low" << "text height";
+    QTest::newRow("low row") << "lowrow" << "row \"Tx frames\" height";
     QTest::newRow("rows behind a scroll bar") << "rows" << "rows hidden";
     QTest::newRow("rows cut without a scroll bar") << "rowsoff" << "rows hidden";
     QTest::newRow("column cut by a scroll bar") << "columns" << "columns cut";
@@ -63,6 +64,12 @@ void TestLayoutCheck::faults()
         t->setHorizontalHeaderLabels({ QStringLiteral("Transmitted frames"), QStringLiteral("Rx") });
         t->setGeometry(10, 10, 300, 200);
         t->horizontalHeader()->resizeSection(0, 40);
+    } else if (fault == "lowrow") {
+        auto t = new QTableWidget(2, 1, &window);
+        t->setVerticalHeaderLabels({ QStringLiteral("Tx frames"), QStringLiteral("Rx frames") });
+        t->setGeometry(10, 10, 300, 150);
+        t->verticalHeader()->setMinimumSectionSize(4);
+        t->verticalHeader()->resizeSection(0, 6);
     } else if (fault == "rows" || fault == "rowsoff" || fault == "columns" || fault == "list") {
         auto t = new QTableWidget(fault == "columns" ? 2 : 12, 3, &window);
         t->setGeometry(10, 10, 300, 150);
