@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dorvix.h"
+#include "logging.h"
 #include "ui_mainform.h"
 
 namespace {
@@ -64,7 +65,10 @@ QString MainForm::deviceText() const
 
 void MainForm::showLinkReason(LinkReason reason)
 {
+    const bool news = reason != linkReason;
     linkReason = reason;
+    if (news && reason != NoReason)
+        qCInfo(lcUi).noquote() << "Link:" << linkReasonText().replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (!dev->connected)
         ui->lEthInfo->setText(linkReasonText());
 }
