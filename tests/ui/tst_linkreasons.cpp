@@ -1,12 +1,18 @@
-// The main window says why no tester is connected: a connect nobody
-// answers, a tester that stops answering, a link the tester closes and an
-// address that is no address each leave a short reason in the device text
-// area, in the language on show, until the next Connect.
+// The main window says why no tester is connected: a connect refused or
+// left unanswered, a tester that stops answering, a link the tester closes
+// and an address that is no address each leave a short reason in the device
+// text area, in the language on show, until the next Connect.
 #include <QtTest>
 #include <QAbstractButton>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "dorvix.h"
 #include "faketester.h"
@@ -19,6 +25,37 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
     if (type != QtDebugMsg && !message.contains(QLatin1String("propagateSizeHints")))
         fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+// A listener that never accepts, its short queue filled by connects of its
+// own: the kernel leaves any further connect unanswered.
+struct SilentListener {
+    int fd = -1;
+    QList<QTcpSocket*> fillers;
+
+    bool open(const QString& address)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa {};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(55555);
+        sa.sin_addr.s_addr = htonl(QHostAddress(address).toIPv4Address());
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(fd, 0) != 0)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            auto s = new QTcpSocket;
+            s->connectToHost(QHostAddress(address), 55555);
+            s->waitForConnected(300);
+            fillers << s;
+        }
+        return true;
+    }
+    ~SilentListener()
+    {
+        qDeleteAll(fillers);
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 QString nextAddress()
 {
@@ -59,6 +96,7 @@ void TestLinkReasons::reasons_data()
         { "nothing listening", "Cannot connect:\n%1 refused the connection.", "Нет связи:\n%1 отклонил подключение." },
         { "stops answering", "Link closed:\nthe tester stopped answering.", "Связь прервана:\nтестер перестал отвечать." },
         { "closes the link", "Link closed by the tester.", "Тестер закрыл связь." },
+        { "nobody answers", "Cannot connect:\n%1 did not answer within 3 s.", "Нет связи:\n%1 не ответил за 3 с." },
     };
     for (const auto& c : cases) {
         QTest::newRow(qPrintable(QStringLiteral("%1, en").arg(QLatin1String(c.what))))
@@ -75,9 +113,13 @@ void TestLinkReasons::reasons()
     QFETCH(QString, expected);
     QFETCH(QString, otherLanguage);
     const QString address = nextAddress();
+    const bool connects = what != QLatin1String("nothing listening") && what != QLatin1String("nobody answers");
     FakeTester tester;
-    if (what != QLatin1String("nothing listening"))
+    if (connects)
         QVERIFY(tester.listen(QHostAddress(address)));
+    SilentListener silent;
+    if (what == QLatin1String("nobody answers"))
+        QVERIFY(silent.open(address));
 
     MainForm window;
     window.show();
@@ -93,6 +135,10 @@ void TestLinkReasons::reasons()
         // Told at once, not after the connect time-out.
         QTRY_COMPARE_WITH_TIMEOUT(info->text(), expected.arg(address), 2500);
         QVERIFY(clock.elapsed() < 2500);
+    } else if (!connects) {
+        // The connect hangs until the program gives up.
+        QTRY_COMPARE_WITH_TIMEOUT(info->text(), expected.arg(address), 6000);
+        QVERIFY(clock.elapsed() >= 2800);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(window.device()->connected, 5000);
         QVERIFY(!info->text().contains(expected));
@@ -115,7 +161,7 @@ void TestLinkReasons::reasons()
     QCOMPARE(info->text(), otherLanguage.contains("%1") ? otherLanguage.arg(address) : otherLanguage);
     QTest::qWait(50); // a turn of the event loop must not clear it
     QVERIFY(!info->text().isEmpty());
-    if (what != QLatin1String("nothing listening"))
+    if (connects)
         tester.clearScript();
     button("bEthConnect")->click();
     QCOMPARE(info->text(), QString());
