@@ -13,6 +13,7 @@
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <memory>
@@ -54,6 +55,16 @@ void settle()
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+    }
+}
+
+// Shows the page that holds w in every tab widget above it.
+void bringForward(QWidget* w)
+{
+    for (QWidget* child = w, *p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
+        auto tabs = qobject_cast<QTabWidget*>(p->parentWidget());
+        if (tabs && qobject_cast<QStackedWidget*>(p))
+            tabs->setCurrentWidget(child);
     }
 }
 
@@ -190,20 +201,24 @@ QStringList TestLayout::formFaults(int index)
         return { QStringLiteral("its button does not show the form") };
     settle();
     faults << layoutFaults(window.get());
-    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible())
-            continue;
-        const int was = tabs->currentIndex();
+    // Every page of every tab widget, nested ones too: a page is brought
+    // forward with the pages of the tab widgets around it.
+    const QList<QTabWidget*> allTabs = form->findChildren<QTabWidget*>();
+    QList<int> was;
+    for (QTabWidget* tabs : allTabs)
+        was << tabs->currentIndex();
+    for (QTabWidget* tabs : allTabs) {
         for (int t = 0; t < tabs->count(); ++t) {
-            if (t == was || !tabs->isTabEnabled(t))
+            if (!tabs->isTabEnabled(t) || !tabs->isTabVisible(t))
                 continue;
-            tabs->setCurrentIndex(t);
+            bringForward(tabs->widget(t));
             settle();
             for (const QString& fault : layoutFaults(window.get()))
                 faults << QStringLiteral("[tab \"%1\"] %2").arg(tabs->tabText(t), fault);
         }
-        tabs->setCurrentIndex(was);
     }
+    for (int i = 0; i < allTabs.size(); ++i)
+        allTabs.at(i)->setCurrentIndex(was.at(i));
     return faults;
 }
 
