@@ -1,8 +1,8 @@
 #include "mainform.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QHostAddress>
 #include <QMessageBox>
 #include <QRegExp>

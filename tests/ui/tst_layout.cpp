@@ -58,6 +58,14 @@ void settle()
     }
 }
 
+// QX_LAYOUT_SHOTS=folder keeps a picture of every row to look at.
+void shoot(QWidget* w)
+{
+    const QString shots = qEnvironmentVariable("QX_LAYOUT_SHOTS");
+    if (!shots.isEmpty())
+        w->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + ".png");
+}
+
 // Shows the page that holds w in every tab widget above it.
 void bringForward(QWidget* w)
 {
@@ -252,11 +260,10 @@ void TestLayout::everyPage()
             dialog->resize(dialog->minimumSizeHint().expandedTo(dialog->minimumSize()));
         settle();
         faults = layoutFaults(dialog.get());
+        shoot(dialog.get());
     }
-    // QX_LAYOUT_SHOTS=folder keeps a picture of every row to look at.
-    const QString shots = qEnvironmentVariable("QX_LAYOUT_SHOTS");
-    if (!shots.isEmpty() && kind != DialogPage)
-        window->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + ".png");
+    if (kind != DialogPage)
+        shoot(window.get());
     // One line each: a long list would be cut in the failure message.
     for (const QString& fault : qAsConst(faults))
         qWarning().noquote() << fault;
