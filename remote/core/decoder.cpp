@@ -2,7 +2,6 @@
 // results answer. File-chain answers are handled in decoder_files.cpp.
 #include "oldproto.h"
 
-#include <QDebug>
 #include <QtEndian>
 
 #include <cstddef>
@@ -10,6 +9,7 @@
 
 #include "devpacket.h"
 #include "dorvix.h"
+#include "logging.h"
 #include "testids.h"
 
 namespace {
@@ -41,7 +41,7 @@ ushort id(unsigned int code, unsigned int value)
 
 void logDropped(const char* what, int index)
 {
-    qDebug().noquote() << QStringLiteral("Proto: answer names %1 %2, which does not exist; dropped")
+    qCWarning(lcProto).noquote() << QStringLiteral("Proto: answer names %1 %2, which does not exist; dropped")
                               .arg(QLatin1String(what))
                               .arg(index);
 }
@@ -54,7 +54,7 @@ void OldProto::dec(QByteArray* packet)
     attempts = 0;
 
     if (!packet || packet->size() < DevPacket::DecodedTcpSize) {
-        qDebug().noquote() << QStringLiteral("Proto: short answer of %1 bytes dropped")
+        qCWarning(lcProto).noquote() << QStringLiteral("Proto: short answer of %1 bytes dropped")
                                   .arg(packet ? packet->size() : 0);
         return;
     }
@@ -132,7 +132,7 @@ void OldProto::dec(QByteArray* packet)
         return;
 
     default:
-        qDebug().noquote() << QString(QChar(ushort(command))) + QStringLiteral(" - Decoder is not implemented yet.");
+        qCWarning(lcProto).noquote() << QString(QChar(ushort(command))) + QStringLiteral(" - Decoder is not implemented yet.");
         return;
     }
 }
@@ -140,7 +140,7 @@ void OldProto::dec(QByteArray* packet)
 void OldProto::decStatus(const QByteArray& p)
 {
     if (u8(p, 2) == 0xFD && u8(p, 3) == 0xFC)
-        qDebug() << "Proto: Very old dorv-qx firmware";
+        qCWarning(lcProto) << "Proto: Very old dorv-qx firmware";
 
     for (int i = 0; i < 3; ++i) {
         dev->cpuVersion[i] = u8(p, 2 + i);
@@ -328,7 +328,7 @@ void OldProto::decResults(const QByteArray& p, quint8 command)
 
     case CmdRfcWindow: {
         if (rfcWindowOffsets.isEmpty() || rfcWindowLengths.isEmpty()) {
-            qDebug() << "Proto: RFC 2544 results window without a request; ignored";
+            qCWarning(lcProto) << "Proto: RFC 2544 results window without a request; ignored";
             return;
         }
         const int offset = rfcWindowOffsets.takeFirst();
@@ -336,7 +336,7 @@ void OldProto::decResults(const QByteArray& p, quint8 command)
         // The whole window or nothing: a part of it would look like a complete answer.
         if (offset < 0 || length < 0 || length > DevPacket::CrcPos - 2
             || offset > int(sizeof(RfcResults)) - length) {
-            qDebug().noquote() << QStringLiteral("Proto: RFC 2544 window of %1 bytes at %2 does not fit; ignored")
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: RFC 2544 window of %1 bytes at %2 does not fit; ignored")
                                       .arg(length)
                                       .arg(offset);
             return;
@@ -347,7 +347,7 @@ void OldProto::decResults(const QByteArray& p, quint8 command)
 
     case CmdRfcFrameLoss: {
         if (frlColumns.isEmpty()) {
-            qDebug() << "Proto: RFC 2544 frame-loss column without a request; ignored";
+            qCWarning(lcProto) << "Proto: RFC 2544 frame-loss column without a request; ignored";
             return;
         }
         const int column = frlColumns.takeFirst();

@@ -10,6 +10,7 @@
 
 #include "devpacket.h"
 #include "dorvix.h"
+#include "logging.h"
 #include "testids.h"
 
 namespace {
@@ -94,7 +95,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
     case CmdScreenshot: {
         if (!screenshotActive || dev->screenCount < 0 || dev->screenCount >= Dorvix::ScreenSize
             || dev->screenBytes.size() != Dorvix::ScreenSize) {
-            qDebug() << "Proto: screenshot piece without a screenshot in progress ignored";
+            qCWarning(lcProto) << "Proto: screenshot piece without a screenshot in progress ignored";
             return;
         }
         const int n = qMin(DownloadPiece, Dorvix::ScreenSize - dev->screenCount);
@@ -105,7 +106,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
             screenshotActive = false;
             const bool written = dev->screenImage.save(dev->screenPath, "PNG");
             if (!written)
-                qDebug().noquote() << QStringLiteral("Proto: screenshot not written to %1").arg(dev->screenPath);
+                qCWarning(lcProto).noquote() << QStringLiteral("Proto: screenshot not written to %1").arg(dev->screenPath);
             emit dev->transferEnded(FileScreenshot, written ? Dorvix::TransferDone : Dorvix::TransferNotWritten,
                                     dev->screenPath);
         } else {
@@ -124,7 +125,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
         }
         const quint32 size = le32(p, 4);
         if (size > MaxDownloadSize) {
-            qDebug().noquote() << QStringLiteral("Proto: stored file of %1 bytes refused").arg(size);
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: stored file of %1 bytes refused").arg(size);
             downloadActive = false;
             endDownload(Dorvix::TransferTooLarge);
             return;
@@ -141,7 +142,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
 
     case CmdReportPiece: {
         if (!downloadActive) {
-            qDebug() << "Proto: download piece without a download ignored";
+            qCWarning(lcProto) << "Proto: download piece without a download ignored";
             return;
         }
         if (!answeredOk(p)) {

@@ -2,7 +2,6 @@
 // frame, filled from the device model of the current process.
 #include "oldproto.h"
 
-#include <QDebug>
 #include <QtEndian>
 
 #include <cstddef>
@@ -11,6 +10,7 @@
 #include "crc8.h"
 #include "devpacket.h"
 #include "dorvix.h"
+#include "logging.h"
 #include "testids.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool putName(QByteArray& f, const QByteArray& name)
 
 void logLongName(unsigned char command, int bytes)
 {
-    qDebug().noquote() << QStringLiteral("Proto: file name of %1 bytes does not fit command %2, not sent")
+    qCWarning(lcProto).noquote() << QStringLiteral("Proto: file name of %1 bytes does not fit command %2, not sent")
                               .arg(bytes)
                               .arg(command);
 }
@@ -199,7 +199,7 @@ QByteArray OldProto::enc(unsigned char command, unsigned int argument)
     case CmdIfaceSettings: {
         const unsigned int index = argument >> 6;
         if (index >= unsigned(IfaceCount)) {
-            qDebug().noquote() << QStringLiteral("Proto: interface index %1 does not exist, not sent").arg(index);
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: interface index %1 does not exist, not sent").arg(index);
             return QByteArray();
         }
         put8(f, 2, index);
@@ -232,7 +232,7 @@ QByteArray OldProto::enc(unsigned char command, unsigned int argument)
     case CmdY1564Stream: {
         const unsigned int stream = (argument >> 8) & 0xFFu;
         if (stream >= unsigned(Y1564StreamCount)) {
-            qDebug().noquote() << QStringLiteral("Proto: Y.1564 stream %1 does not exist, not sent").arg(stream);
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: Y.1564 stream %1 does not exist, not sent").arg(stream);
             return QByteArray();
         }
         put8(f, 2, unsigned(port));
@@ -243,7 +243,7 @@ QByteArray OldProto::enc(unsigned char command, unsigned int argument)
     }
 
     default:
-        qDebug().noquote() << QStringLiteral("%1 - Encoder is not implemented yet.").arg(command);
+        qCWarning(lcProto).noquote() << QStringLiteral("%1 - Encoder is not implemented yet.").arg(command);
         return QByteArray();
     }
 

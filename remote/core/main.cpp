@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "logging.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[])
@@ -9,6 +10,8 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(translations);
 
     QApplication app(argc, argv);
+    // The packet trace stays quiet unless QT_LOGGING_RULES asks for it.
+    qx::quietTraceByDefault();
     int result = 0;
     {
         MainForm window;

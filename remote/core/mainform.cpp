@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QHostAddress>
 #include <QMessageBox>
 #include <QRegExp>
@@ -54,13 +55,13 @@ MainForm::MainForm(QWidget* parent)
     QCoreApplication::installTranslator(ruTranslator);
 
     ui->setupUi(this);
-    ui->fControl->setMinimumWidth(320);
-    ui->fControl->setMaximumWidth(320);
-    ui->widget->setMinimumWidth(1200);
-    ui->widget->setMinimumHeight(700);
+    fitTestColumn();
+    keepContentMinimum();
+    fitDeviceText();
 
     ui->iIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive), this));
     ui->iIP->setText(ipToText(DefaultTesterIp));
+    ui->iIP->setPlaceholderText(ipToText(DefaultTesterIp));
 
     setWindowState(windowState() | Qt::WindowMaximized);
 
@@ -101,6 +102,8 @@ MainForm::MainForm(QWidget* parent)
     connect(proto, SIGNAL(disc_sock()), tcpLink, SLOT(disc_sock()));
     connect(tcpLink, SIGNAL(sock_conn(QString)), proto, SLOT(sock_conn(QString)));
     connect(tcpLink, SIGNAL(sock_disc()), proto, SLOT(sock_disc()));
+    connect(tcpLink, SIGNAL(sock_fault(int)), this, SLOT(linkFault(int)));
+    connect(proto, SIGNAL(reply_timeout()), this, SLOT(replyTimedOut()));
     connect(dev, SIGNAL(upd_status()), proto, SLOT(upd_status()));
     connect(dev, SIGNAL(upd_res()), proto, SLOT(upd_res()));
 
@@ -112,6 +115,8 @@ MainForm::MainForm(QWidget* parent)
         testRetranslate << nullptr;
         button->setEnabled(false); // until its form is plugged in
     }
+    // Nothing stands behind the Y1564 button yet; enabled, it would look broken.
+    ui->bY1564->setEnabled(false);
 
     connect(proto, SIGNAL(cantstart(ushort)), this, SLOT(cannotStart(ushort)));
 
@@ -188,6 +193,51 @@ void MainForm::plugTestForm(int index, QWidget* form, std::function<void()> retr
     button->setEnabled(index != TransitIndex || !dev->modelB);
 }
 
+void MainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitDeviceText();
+}
+
+// The device text area holds four lines in any font (the device text; a
+// connection reason is shorter), so the strip above the forms grows with it.
+void MainForm::fitDeviceText()
+{
+    constexpr int Lines = 4;
+    const QFontMetrics fm = ui->lEthInfo->fontMetrics();
+    const QMargins m = ui->lEthInfo->contentsMargins();
+    ui->lEthInfo->setMinimumHeight(fm.height() + (Lines - 1) * fm.lineSpacing() + m.top() + m.bottom());
+}
+
+// The window's content is at least 1200 x 700, below which the scroll area
+// scrolls, and more when the form on show needs it; the strip on top is at
+// least 120 high. A fixed minimum of a panel would win over what its
+// contents need and squeeze them; a strut in its layout only adds a floor.
+// The strip and the test column alone are taller than 700.
+void MainForm::keepContentMinimum()
+{
+    constexpr int ContentWidth = 1200;
+    constexpr int StripHeight = 120;
+    ui->verticalLayout_2->addStrut(ContentWidth);
+    ui->horizontalLayout->addStrut(StripHeight);
+}
+
+// The test column is 320 wide at least and grows with its longest button
+// text, so no language or font cuts a name or an icon: the columns of its
+// grid keep the width, the frame follows its buttons.
+void MainForm::fitTestColumn()
+{
+    constexpr int ColumnWidth = 320;
+    ui->fControl->setMinimumWidth(0);
+    ui->fControl->setMaximumWidth(QWIDGETSIZE_MAX);
+    const QMargins margins = ui->gridControl->contentsMargins();
+    const int chrome = margins.left() + margins.right() + 2 * ui->fControl->frameWidth()
+        + ui->gridControl->horizontalSpacing();
+    for (int column = 0; column < 2; ++column)
+        ui->gridControl->setColumnMinimumWidth(column, (ColumnWidth - chrome) / 2);
+}
+
 void MainForm::devMode()
 {
     ui->gDebug->show();
@@ -227,15 +277,45 @@ void MainForm::bTestClicked()
 void MainForm::bEthConnectClicked()
 {
     IfaceSettings& rc = dev->testState.iface[IfaceRc];
+    showLinkReason(NoReason);
     const QString text = ui->iIP->text();
-    if (QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive).exactMatch(text))
-        rc.ip = textToIp(text);
-    else
-        ui->iIP->setText(ipToText(rc.ip));
-    const quint32 ip = rc.ip;
+    quint32 ip = textToIp(text);
+    if (!QRegExp(QLatin1String(IpPattern), Qt::CaseSensitive).exactMatch(text))
+        ip = 0;
+    // A field that is no address falls back to the tester's address known
+    // from its interface settings; an emptied one to the default it shows in
+    // grey. 0.0.0.0 would dial this computer itself, so it is never dialled.
+    if (ip == 0 && rc.ip != 0) {
+        ip = rc.ip;
+        ui->iIP->setText(ipToText(ip));
+    } else if (ip == 0 && text.trimmed().isEmpty()) {
+        ip = DefaultTesterIp;
+        ui->iIP->setText(ipToText(ip));
+    } else if (ip == 0) {
+        showLinkReason(ReasonBadAddress);
+        return;
+    }
+    rc.ip = ip;
     // Dotted decimal of the number itself: leading zeros in the field must
     // never turn a field into octal or the text into a host name.
-    tcpLink->conn_sock(QHostAddress(ip).toString());
+    linkHost = QHostAddress(ip).toString();
+    tcpLink->conn_sock(linkHost);
+}
+
+void MainForm::linkFault(int fault)
+{
+    switch (fault) {
+    case TcpSocket::Refused: showLinkReason(ReasonRefused); break;
+    case TcpSocket::Unreachable: showLinkReason(ReasonUnreachable); break;
+    case TcpSocket::ConnectTimeout: showLinkReason(ReasonConnectTimeout); break;
+    case TcpSocket::ClosedByPeer: showLinkReason(ReasonClosedByTester); break;
+    default: break;
+    }
+}
+
+void MainForm::replyTimedOut()
+{
+    showLinkReason(ReasonReplyTimeout);
 }
 
 void MainForm::qx_conn()
@@ -355,6 +435,8 @@ void MainForm::retranslateAll()
 {
     ui->retranslateUi(this);
     menu->retranslate();
+    if (!dev->connected)
+        showLinkReason(linkReason);
     for (const std::function<void()>& retranslate : qAsConst(testRetranslate)) {
         if (retranslate)
             retranslate();

@@ -69,6 +69,7 @@ public:
 
     Dorvix* device() const { return dev; }
     QWidget* testForm(int index) const { return testForms.value(index); }
+    QAbstractButton* testButton(int index) const { return testButtons.value(index); }
 
 signals:
     void switch_proc(uchar process);
@@ -91,9 +92,23 @@ private slots:
     void bEngClicked();
     void bRusClicked();
     void cannotStart(ushort code);
+    void linkFault(int fault);
+    void replyTimedOut();
 
 private:
+    // Why no tester is connected, shown in the device text area until the
+    // next Connect.
+    enum LinkReason {
+        NoReason, ReasonRefused, ReasonUnreachable, ReasonConnectTimeout, ReasonReplyTimeout,
+        ReasonClosedByTester, ReasonBadAddress
+    };
+    QString linkReasonText() const;
+
     void plugTestForm(int index, QWidget* form, std::function<void()> retranslate);
+    void changeEvent(QEvent* event) override;
+    void fitDeviceText();
+    void keepContentMinimum();
+    void fitTestColumn();
     void uncheckTestButtons();
     void hideTestForms();
     void retranslateAll();
@@ -106,6 +121,7 @@ private:
     void showTopology(bool portB, uchar topology);
     QString portRateText(uint bytesPerSecond);
     QString deviceText() const;
+    void showLinkReason(LinkReason reason);
 
     Ui_MainForm* ui;
     QTranslator* enTranslator;
@@ -115,6 +131,8 @@ private:
     Serial* comLink;
     TcpSocket* tcpLink;
     OldProto* proto;
+    LinkReason linkReason = NoReason;
+    QString linkHost; // the address last dialled, for the reason's text
     // Both in test order. A slot whose form is not built holds nullptr; its
     // button stays disabled and connected to nothing.
     QList<QAbstractButton*> testButtons;

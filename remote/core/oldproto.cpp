@@ -1,9 +1,9 @@
 #include "oldproto.h"
 
-#include <QDebug>
 
 #include "devpacket.h"
 #include "dorvix.h"
+#include "logging.h"
 #include "testids.h"
 
 quint8 rfcPhase = 0;
@@ -35,7 +35,7 @@ void OldProto::request(unsigned char command, unsigned int argument)
 {
     if (dev->linkType == 0) {
         // Nothing could carry it; queueing would only start a time-out.
-        qDebug().noquote() << QStringLiteral("Proto: no link, request %1 dropped").arg(command);
+        qCDebug(lcProto).noquote() << QStringLiteral("Proto: no link, request %1 dropped").arg(command);
         return;
     }
     queueRequest(enc(command, argument));
@@ -53,12 +53,14 @@ void OldProto::tQxTmout()
     const quint8 old = attempts;
     attempts = static_cast<quint8>(old + 1);
     if (old < MaxSteps) {
-        qDebug().noquote() << QStringLiteral("Proto: attempt %1").arg(attempts);
+        qCDebug(lcProto).noquote() << QStringLiteral("Proto: attempt %1").arg(attempts);
         replyTimer.start(StepWaitMs);
         return;
     }
     attempts = 0;
-    qDebug() << "Proto: QX timeout";
+    qCWarning(lcProto) << "Proto: QX timeout";
+    if (dev->linkType != 0)
+        emit reply_timeout();
     if (dev->linkType == 1)
         emit disc_port();
     else if (dev->linkType == 2)
@@ -69,31 +71,31 @@ void OldProto::port_conn(QString name)
 {
     Q_UNUSED(name);
     dev->linkType = 1;
-    qDebug() << "Proto: port connected.";
+    qCDebug(lcProto) << "Proto: port connected.";
     request(CmdStatus);
-    qDebug() << "Proto: PROGPACK_CHECKCONNECT sent";
+    qCDebug(lcProto) << "Proto: PROGPACK_CHECKCONNECT sent";
 }
 
 void OldProto::sock_conn(QString peer)
 {
     Q_UNUSED(peer);
     dev->linkType = 2;
-    qDebug() << "Proto: socket connected.";
+    qCDebug(lcProto) << "Proto: socket connected.";
     request(CmdStatus);
     request(CmdIfaceSettings, 0x10);
     request(CmdIfaceSettings, 0x50);
-    qDebug() << "Proto: PROGPACK_CHECKCONNECT sent";
+    qCDebug(lcProto) << "Proto: PROGPACK_CHECKCONNECT sent";
 }
 
 void OldProto::port_disc()
 {
-    qDebug() << "Proto: port disconnected";
+    qCDebug(lcProto) << "Proto: port disconnected";
     linkLost();
 }
 
 void OldProto::sock_disc()
 {
-    qDebug() << "Proto: socket disconnected";
+    qCDebug(lcProto) << "Proto: socket disconnected";
     linkLost();
 }
 
@@ -270,7 +272,7 @@ void OldProto::start_test(ushort id)
         // A second transfer would restart the running one's buffers halfway.
         case FileScreenshot:
             if (screenshotActive) {
-                qDebug() << "Proto: screenshot already running, second one ignored";
+                qCDebug(lcProto) << "Proto: screenshot already running, second one ignored";
                 break;
             }
             screenshotActive = dev->linkType != 0;
@@ -278,7 +280,7 @@ void OldProto::start_test(ushort id)
             break;
         case FileReportDownload:
             if (downloadActive || downloadOpening) {
-                qDebug() << "Proto: download already running, second one ignored";
+                qCDebug(lcProto) << "Proto: download already running, second one ignored";
                 break;
             }
             downloadOpening = dev->linkType != 0;

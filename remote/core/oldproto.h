@@ -67,6 +67,8 @@ signals:
     void cantstart(ushort deviceTest);
     void res_rcv(ushort id);
     void cfg_rcv(ushort id);
+    // The tester stopped answering: the link is closed right after this.
+    void reply_timeout();
 
 private slots:
     void tQxTmout();

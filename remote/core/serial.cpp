@@ -1,6 +1,5 @@
 #include "serial.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QTimer>
 
@@ -8,6 +7,7 @@
 
 #include "crc8.h"
 #include "devpacket.h"
+#include "logging.h"
 
 namespace {
 
@@ -95,19 +95,19 @@ void Serial::conn_port(QString name)
     const QString portName = isDecimal(number) ? QStringLiteral("COM") + number : name;
     const std::string path = qx::serialPortPath(QFile::encodeName(portName).toStdString());
     if (path.empty()) {
-        qDebug() << "Serial: not a port name:" << name;
+        qCWarning(lcSerial) << "Serial: not a port name:" << name;
         return;
     }
 
     qx::SerialError error = qx::SerialError::None;
     qx::SerialHandle port = qx::serialOpen(path, &error);
     if (!port) {
-        qDebug() << "Serial: cannot open" << path.c_str() << "-" << qx::serialErrorText(error);
+        qCWarning(lcSerial) << "Serial: cannot open" << path.c_str() << "-" << qx::serialErrorText(error);
         return;
     }
 
     if (!qx::serialSetupLine(port, LineBaud, ReadTotalMs)) {
-        qDebug() << "Serial: cannot configure" << path.c_str();
+        qCWarning(lcSerial) << "Serial: cannot configure" << path.c_str();
         qx::serialClose(port);
         return;
     }
@@ -135,13 +135,13 @@ void Serial::snd_pckt(QByteArray packet)
     if (!isOpen)
         return;
     if (packet.size() != DevPacket::Size) {
-        qDebug() << "Serial: packet of" << packet.size() << "bytes dropped";
+        qCWarning(lcSerial) << "Serial: packet of" << packet.size() << "bytes dropped";
         return;
     }
     const long written = qx::serialWrite(handle, packet.constData(), DevPacket::Size);
     if (written != DevPacket::Size)
-        qDebug() << "Serial: write failed after" << written << "bytes";
-    qDebug() << "Serial: snd packet ID:" << int(static_cast<quint8>(packet.at(DevPacket::CommandPos)));
+        qCWarning(lcSerial) << "Serial: write failed after" << written << "bytes";
+    qCDebug(lcSerial) << "Serial: snd packet ID:" << int(static_cast<quint8>(packet.at(DevPacket::CommandPos)));
     pollTimer->start();
     rxBuffer.clear();
 }
@@ -166,7 +166,7 @@ void Serial::tmrTimeout()
     if (!takeFrame(rxBuffer, &frame))
         return;
     pollTimer->stop();
-    qDebug() << "Serial: rcv packet ID:" << int(static_cast<quint8>(frame.at(DevPacket::CommandPos)));
+    qCDebug(lcSerial) << "Serial: rcv packet ID:" << int(static_cast<quint8>(frame.at(DevPacket::CommandPos)));
     // Last, so that a receiver which sends the next request from its slot
     // finds the buffer and the timer in their new state.
     emit pckt_rcv(frame);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dorvix.h"
+#include "logging.h"
 #include "ui_mainform.h"
 
 namespace {
@@ -28,7 +29,7 @@ const TestName TestNames[] = {
 void MainForm::status_upd()
 {
     if (!dev->connected) {
-        ui->lEthInfo->setText(QString());
+        ui->lEthInfo->setText(linkReasonText());
         return;
     }
     if (dev->linkType == 2 && ui->lEthInfo->text().isEmpty())
@@ -60,6 +61,30 @@ QString MainForm::deviceText() const
         + QStringLiteral("%1 \n").arg(dev->fpgaVersion[2]);
     text += tr("Release") + QStringLiteral(": ") + dev->releaseName;
     return text;
+}
+
+void MainForm::showLinkReason(LinkReason reason)
+{
+    const bool news = reason != linkReason;
+    linkReason = reason;
+    if (news && reason != NoReason)
+        qCInfo(lcUi).noquote() << "Link:" << linkReasonText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!dev->connected)
+        ui->lEthInfo->setText(linkReasonText());
+}
+
+QString MainForm::linkReasonText() const
+{
+    switch (linkReason) {
+    case ReasonRefused: return tr("Cannot connect:\n%1 refused the connection.").arg(linkHost);
+    case ReasonUnreachable: return tr("Cannot connect:\nno route to %1.").arg(linkHost);
+    case ReasonConnectTimeout: return tr("Cannot connect:\n%1 did not answer within 3 s.").arg(linkHost);
+    case ReasonReplyTimeout: return tr("Link closed:\nthe tester stopped answering.");
+    case ReasonClosedByTester: return tr("Link closed by the tester.");
+    case ReasonBadAddress: return tr("Invalid address:\ntype four numbers from 0 to 255,\nsuch as 192.168.0.202.");
+    case NoReason: break;
+    }
+    return QString();
 }
 
 void MainForm::showLinkLabel(bool portB, uchar linkSpeed)

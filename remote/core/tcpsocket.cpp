@@ -1,11 +1,11 @@
 #include "tcpsocket.h"
 
-#include <QDebug>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include "devpacket.h"
+#include "logging.h"
 
 TcpSocket::TcpSocket(QObject* parent)
     : QObject(parent)
@@ -35,6 +35,7 @@ void TcpSocket::makeSocket()
     socket = new QTcpSocket;
     connect(socket, SIGNAL(connected()), this, SLOT(socketConn()));
     connect(socket, SIGNAL(disconnected()), this, SLOT(socketDisc()));
+    connect(socket, &QAbstractSocket::errorOccurred, this, &TcpSocket::socketError);
 }
 
 bool TcpSocket::polling() const
@@ -55,7 +56,7 @@ void TcpSocket::conn_sock(QString host)
             makeSocket();
         }
     }
-    qDebug().noquote() << "TcpSocket::conn_sock(QString host)" << ('"' + host + '"');
+    qCDebug(lcTcp).noquote() << "TcpSocket::conn_sock(QString host)" << ('"' + host + '"');
     connTimer->start();
     // The address is read as a number: every field decimal, leading zeros
     // included, so 010.001.2.3 is 10.1.2.3 and never a name to look up.
@@ -87,6 +88,10 @@ void TcpSocket::socketConn()
 
 void TcpSocket::tConTimeout()
 {
+    // The timer still runs only when it fired itself: the connect was not
+    // answered in time.
+    if (connTimer->isActive() && !isConnected)
+        emit sock_fault(ConnectTimeout);
     connTimer->stop();
     if (socket->state() != QAbstractSocket::UnconnectedState)
         socket->disconnectFromHost();
@@ -95,9 +100,24 @@ void TcpSocket::tConTimeout()
 
 void TcpSocket::socketDisc()
 {
+    // A link that is still up here was closed by the tester; one this side
+    // closed was marked down first.
+    if (isConnected)
+        emit sock_fault(ClosedByPeer);
     isConnected = 0;
     // Nothing more is handed on from a dead link.
     pollTimer->stop();
+    tConTimeout();
+}
+
+// A connect that fails is over at once: the user learns why without waiting
+// for the time-out. Errors of a link that is up end in socketDisc.
+void TcpSocket::socketError(QAbstractSocket::SocketError error)
+{
+    if (isConnected || !connTimer->isActive() || socket->state() != QAbstractSocket::UnconnectedState)
+        return;
+    connTimer->stop();
+    emit sock_fault(error == QAbstractSocket::ConnectionRefusedError ? Refused : Unreachable);
     tConTimeout();
 }
 
@@ -117,7 +137,7 @@ void TcpSocket::snd_pckt(QByteArray packet)
     if (packet.size() < 2)
         return;
     socket->write(packet.mid(1, packet.size() - 2));
-    qDebug() << "TcpSocket: snd packet ID:" << int(static_cast<quint8>(packet.at(DevPacket::CommandPos)));
+    qCDebug(lcTcp) << "TcpSocket: snd packet ID:" << int(static_cast<quint8>(packet.at(DevPacket::CommandPos)));
     pollTimer->start();
 }
 
@@ -139,6 +159,6 @@ void TcpSocket::tmrTimeout()
         return;
     }
     rxBuffer.resize(int(got) + 1);
-    qDebug() << "TcpSocket: rcv packet ID:" << int(static_cast<quint8>(rxBuffer.at(DevPacket::CommandPos)));
+    qCDebug(lcTcp) << "TcpSocket: rcv packet ID:" << int(static_cast<quint8>(rxBuffer.at(DevPacket::CommandPos)));
     emit pckt_rcv(rxBuffer);
 }

@@ -1,6 +1,7 @@
 #ifndef TCPSOCKET_H
 #define TCPSOCKET_H
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -19,6 +20,15 @@ public:
     static constexpr int PollMs = 10;
     static constexpr int ConnectTimeoutMs = 3000;
 
+    // Why a link did not come up or went down, told by sock_fault just
+    // before sock_disc. Closing the link from this side tells nothing.
+    enum Fault {
+        Refused = 1,     // nothing listens at the address
+        Unreachable,     // no route to the address
+        ConnectTimeout,  // no answer to the connect within ConnectTimeoutMs
+        ClosedByPeer,    // the tester closed a link that was up
+    };
+
     explicit TcpSocket(QObject* parent = nullptr);
     ~TcpSocket() override;
 
@@ -30,6 +40,7 @@ public:
 signals:
     void sock_conn(QString peerName);
     void sock_disc();
+    void sock_fault(int fault);
     void pckt_rcv(QByteArray packet);
 
 public slots:
@@ -44,6 +55,7 @@ private slots:
     void socketDisc();
 
 private:
+    void socketError(QAbstractSocket::SocketError error);
     void makeSocket();
 
     quint8 isConnected = 0;

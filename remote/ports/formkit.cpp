@@ -137,6 +137,9 @@ void setIcon(Icon kind, std::initializer_list<QAbstractButton*> buttons)
     case Icon::Reset:
         path = ":/refresh-icon.png";
         break;
+    case Icon::ResetCounters:
+        path = ":/reset-stats-icon.png";
+        break;
     }
     const QIcon icon(QLatin1String{path});
     for (QAbstractButton* b : buttons)

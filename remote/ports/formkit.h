@@ -63,7 +63,7 @@ QString startText(const QObject* form, quint8 process, bool onePort);
 
 // ---- Icons and cells -------------------------------------------------------
 
-enum class Icon { Start, Stop, Apply, Reset };
+enum class Icon { Start, Stop, Apply, Reset, ResetCounters };
 // Puts the icon of the kind on every button.
 void setIcon(Icon kind, std::initializer_list<QAbstractButton*> buttons);
 // The usual strip: start icons on both starts, then stop, apply and reset.

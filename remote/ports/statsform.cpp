@@ -1,6 +1,8 @@
 #include "statsform.h"
 #include "ui_statsform.h"
 
+#include <QEvent>
+#include <QHeaderView>
 
 #include "dorvix.h"
 #include "formathelpers.h"
@@ -32,7 +34,8 @@ StatsForm::StatsForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::StatsForm)
 {
     ui->setupUi(this);
-    formkit::setIcon(formkit::Icon::Start, {ui->bResetStats});
+    // A counter set back to zero: clearing is no start of anything.
+    formkit::setIcon(formkit::Icon::ResetCounters, {ui->bResetStats});
     formkit::setIcon(formkit::Icon::Apply, {ui->bApply});
     formkit::setIcon(formkit::Icon::Reset, {ui->bReset});
     for (int col = 0; col < 2; ++col) {
@@ -41,9 +44,28 @@ StatsForm::StatsForm(Dorvix* dev, QWidget* parent)
         ui->tFramesB->setColumnWidth(col, 140);
         ui->tFramet->setColumnWidth(col, 140);
     }
+    fitRows();
     connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
     connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));
     connect(ui->bResetStats, SIGNAL(clicked()), this, SLOT(bResetStatsClicked()));
+}
+
+void StatsForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitRows();
+}
+
+// The rows are 20 px high, made for the default font; a larger font gets
+// rows as high as its text, so no counter is cut.
+void StatsForm::fitRows()
+{
+    constexpr int DesignRowHeight = 20;
+    for (QTableWidget* table : { ui->tCommons, ui->tFramet, ui->tLevels, ui->tFramesA, ui->tFramesB, ui->tRxerr }) {
+        const int needed = table->fontMetrics().height() + 2;
+        table->verticalHeader()->setDefaultSectionSize(qMax(DesignRowHeight, needed));
+    }
 }
 
 StatsForm::~StatsForm()

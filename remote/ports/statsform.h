@@ -35,7 +35,11 @@ private slots:
     void bResetClicked();
     void bResetStatsClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitRows();
     void showCounters(int port);
     void showSettings();
 

@@ -4,7 +4,7 @@
 // What a user would see as broken in a laid-out window: visible siblings
 // drawn over each other, widgets sticking out of their parent, and texts
 // (labels, buttons, check boxes, table headers, fields) wider or taller than
-// the widget that shows them. The root must be shown and laid out first.
+// the widget that shows them, and tables whose rows or columns do not fit. The root must be shown and laid out first.
 //   QStringList faults = layoutFaults(form);
 //   QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QWidget>
+#include <QtMath>
 
 namespace layoutcheck {
 
@@ -93,7 +94,6 @@ inline void checkText(QStringList& out, QWidget* w)
             return;
         const bool rich = label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        const QStringList lines = shownLines(label->text(), rich);
         QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         int indent = label->indent();
         if (indent < 0 && label->frameWidth() > 0)
@@ -106,10 +106,28 @@ inline void checkText(QStringList& out, QWidget* w)
                 tooNarrow(out, w, "wrapped text height", need, label->height());
             return;
         }
+        if (rich) {
+            // Rich text brings its own sizes and paragraphs: lay it out as
+            // the label does.
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(label->text());
+            const int need = qCeil(doc.idealWidth());
+            if (need > r.width())
+                tooNarrow(out, w, "text width", need, r.width());
+            doc.setTextWidth(r.width());
+            const int needH = qCeil(doc.size().height());
+            if (needH > r.height() + 1)
+                tooNarrow(out, w, "text height", needH, r.height());
+            return;
+        }
+        const QStringList lines = shownLines(label->text(), false);
         const int need = widest(fm, lines);
         if (need > r.width())
             tooNarrow(out, w, "text width", need, r.width());
-        const int needH = fm.height() * lines.size();
+        // Lines follow each other at the font's line spacing.
+        const int needH = fm.height() + (lines.size() - 1) * fm.lineSpacing();
         if (needH > r.height() + 1)
             tooNarrow(out, w, "text height", needH, r.height());
         return;
@@ -207,8 +225,34 @@ inline void checkHeader(QStringList& out, QHeaderView* header)
                 out << QStringLiteral("%1: row header \"%2\" needs %3 px, has %4")
                            .arg(describe(header->parentWidget()), text.left(40))
                            .arg(need).arg(header->width());
+            const int needH = fm.height() + (lines.size() - 1) * fm.lineSpacing();
+            if (needH > header->sectionSize(i))
+                out << QStringLiteral("%1: row \"%2\" height needs %3 px, has %4")
+                           .arg(describe(header->parentWidget()), text.left(40))
+                           .arg(needH).arg(header->sectionSize(i));
         }
     }
+}
+
+// A table shows all it holds: rows hidden behind a vertical scroll bar or
+// columns cut by a horizontal one are faults. A table that is a list meant to
+// scroll (a log, a long history) says so with the dynamic property
+// "scrollsRows" set to true; its columns must still fit.
+inline void checkTableShowsAll(QStringList& out, QTableView* table)
+{
+    if (!table->model() || table->model()->rowCount(table->rootIndex()) == 0)
+        return;
+    const QSize view = table->viewport()->size();
+    if (!table->property("scrollsRows").toBool()) {
+        const int need = table->verticalHeader()->length();
+        if (need > view.height())
+            out << QStringLiteral("%1: rows hidden, they need %2 px, the table shows %3")
+                       .arg(describe(table)).arg(need).arg(view.height());
+    }
+    const int needW = table->horizontalHeader()->length();
+    if (needW > view.width())
+        out << QStringLiteral("%1: columns cut, they need %2 px, the table shows %3")
+                   .arg(describe(table)).arg(needW).arg(view.width());
 }
 
 // Composite widgets draw their own insides; only their outline and text count.
@@ -226,6 +270,7 @@ inline void walk(QStringList& out, QWidget* w, const QWidget* root)
     if (auto table = qobject_cast<QTableView*>(w)) {
         checkHeader(out, table->horizontalHeader());
         checkHeader(out, table->verticalHeader());
+        checkTableShowsAll(out, table);
     }
     if (auto spin = qobject_cast<QAbstractSpinBox*>(w)) {
         if (auto edit = spin->findChild<QLineEdit*>())

@@ -99,7 +99,11 @@ class tst_StatsForm : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { connectguard::install(); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(remote);
+        connectguard::install();
+    }
     void cleanup() { QX_VERIFY_NO_CONNECT_WARNINGS(); }
 
     void layout();
@@ -129,9 +133,25 @@ void tst_StatsForm::layout()
     QCOMPARE(table(&form, "tLevels")->verticalHeaderItem(4)->text(), QStringLiteral("L2 (Port B)"));
     for (const char* name : tableNames) {
         QCOMPARE(table(&form, QLatin1String(name))->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QVERIFY2(table(&form, QLatin1String(name))->verticalHeader()->defaultSectionSize() == 20, name);
+        QVERIFY2(table(&form, QLatin1String(name))->verticalHeader()->defaultSectionSize() >= 20, name);
     }
     QVERIFY(!form.findChild<QCheckBox*>("cRst")->isChecked());
+    // Clearing the counters starts nothing: its icon is not the start arrow.
+    const QImage reset = form.findChild<QPushButton*>("bResetStats")->icon().pixmap(32).toImage();
+    QVERIFY(!reset.isNull());
+    QVERIFY(reset != QIcon(QStringLiteral(":/start-icon.png")).pixmap(32).toImage());
+
+    // Rows are 20 px in a small font and as high as the text in a large one.
+    for (int points : { 7, 16 }) {
+        QFont font = form.font();
+        font.setPointSize(points);
+        form.setFont(font);
+        for (const char* name : tableNames) {
+            QTableWidget* t = table(&form, QLatin1String(name));
+            const int row = t->verticalHeader()->sectionSize(0);
+            QVERIFY2(row >= t->fontMetrics().height() && row == qMax(20, t->fontMetrics().height() + 2), name);
+        }
+    }
 }
 
 void tst_StatsForm::counterCell_data()

@@ -376,12 +376,18 @@ void tst_OldProto::connectTimeout()
     TcpSocket sock;
     QSignalSpy disc(&sock, SIGNAL(sock_disc()));
     QSignalSpy conn(&sock, SIGNAL(sock_conn(QString)));
+    QSignalSpy fault(&sock, SIGNAL(sock_fault(int)));
     QElapsedTimer clock;
     clock.start();
-    sock.conn_sock("127.0.22.1"); // nothing listens there: refused, reported by the time-out
+    sock.conn_sock("127.0.22.1"); // nothing listens there: refused, told at once with its reason
     QVERIFY(disc.wait(6000));
-    QVERIFY2(clock.elapsed() >= 2800, qPrintable(QString::number(clock.elapsed()))); // coarse timer slack
+    QVERIFY2(clock.elapsed() < 2800, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(conn.size(), 0);
+    QCOMPARE(fault.size(), 1);
+    QCOMPARE(fault.at(0).at(0).toInt(), int(TcpSocket::Refused));
+    // Only once: the connect time-out does not report it again.
+    QTest::qWait(TcpSocket::ConnectTimeoutMs + 200);
+    QCOMPARE(disc.size(), 1);
 }
 
 void tst_OldProto::gsCfg_data()

@@ -1,8 +1,8 @@
-// Takes the README's picture of the main window: connected to the fake
+// Takes the README's pictures of the main window: connected to the fake
 // tester on 127.0.0.77, English texts, a traffic test running from A to B.
-//   window_shot out.png [test button]
-// With a test button name (bCable, bStats, ...) that form is shown instead,
-// with nothing started.
+//   window_shot [-ru] out.png [test button]
+// -ru shows the Russian texts. With a test button name (bCable, bStats, ...)
+// that form is shown instead, with nothing started.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,8 +21,17 @@ static void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        fprintf(stderr, "usage: window_shot out.png\n");
+    // The file and the button, with -ru anywhere among them.
+    bool russian = false;
+    QList<const char*> args;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-ru") == 0)
+            russian = true;
+        else
+            args << argv[i];
+    }
+    if (args.isEmpty()) {
+        fprintf(stderr, "usage: window_shot [-ru] out.png [test button]\n");
         return 2;
     }
     qInstallMessageHandler(quiet);
@@ -43,17 +52,17 @@ int main(int argc, char* argv[])
     MainForm window;
     window.show();
     window.setWindowState(Qt::WindowNoState);
-    window.resize(1500, 1000);
+    window.resize(1400, 900);
     auto button = [&window](const char* name) { return window.findChild<QAbstractButton*>(name); };
-    button("bEng")->click();
+    button(russian ? "bRus" : "bEng")->click();
     window.findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(QStringLiteral("127.000.000.077"));
     button("bEthConnect")->click();
     if (!QTest::qWaitFor([&window] { return window.device()->connected != 0; }, 5000)) {
         fprintf(stderr, "window_shot: no connection\n");
         return 1;
     }
-    if (argc > 2) {
-        button(argv[2])->click();
+    if (args.size() > 1) {
+        button(args.at(1))->click();
         QTest::qWait(2500);
     } else {
         button("bTraffic")->click();
@@ -61,8 +70,8 @@ int main(int argc, char* argv[])
         window.testForm(MainForm::TrafficIndex)->findChild<QAbstractButton*>(QStringLiteral("bStartXY"))->click();
         QTest::qWait(4500); // a few seconds of results
     }
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        fprintf(stderr, "window_shot: cannot write %s\n", argv[1]);
+    if (!window.grab().save(QString::fromLocal8Bit(args.at(0)))) {
+        fprintf(stderr, "window_shot: cannot write %s\n", args.at(0));
         return 1;
     }
     return 0;

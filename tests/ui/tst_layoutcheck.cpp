@@ -26,6 +26,11 @@ void TestLayoutCheck::faults_data()
     QTest::newRow("outside parent") << "outside" << "sticks out";
     QTest::newRow("cut header") << "header" << "header \"Transmitted frames\"";
     QTest::newRow("short label") << "low" << "text height";
+    QTest::newRow("low row") << "lowrow" << "row \"Tx frames\" height";
+    QTest::newRow("rows behind a scroll bar") << "rows" << "rows hidden";
+    QTest::newRow("rows cut without a scroll bar") << "rowsoff" << "rows hidden";
+    QTest::newRow("column cut by a scroll bar") << "columns" << "columns cut";
+    QTest::newRow("scrolling list, cut column") << "list" << "columns cut";
 }
 
 void TestLayoutCheck::faults()
@@ -59,6 +64,21 @@ void TestLayoutCheck::faults()
         t->setHorizontalHeaderLabels({ QStringLiteral("Transmitted frames"), QStringLiteral("Rx") });
         t->setGeometry(10, 10, 300, 200);
         t->horizontalHeader()->resizeSection(0, 40);
+    } else if (fault == "lowrow") {
+        auto t = new QTableWidget(2, 1, &window);
+        t->setVerticalHeaderLabels({ QStringLiteral("Tx frames"), QStringLiteral("Rx frames") });
+        t->setGeometry(10, 10, 300, 150);
+        t->verticalHeader()->setMinimumSectionSize(4);
+        t->verticalHeader()->resizeSection(0, 6);
+    } else if (fault == "rows" || fault == "rowsoff" || fault == "columns" || fault == "list") {
+        auto t = new QTableWidget(fault == "columns" ? 2 : 12, 3, &window);
+        t->setGeometry(10, 10, 300, 150);
+        if (fault == "rowsoff")
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (fault == "columns" || fault == "list")
+            t->horizontalHeader()->setDefaultSectionSize(140);
+        if (fault == "list")
+            t->setProperty("scrollsRows", true);
     } else if (fault == "low") {
         auto l = new QLabel(QStringLiteral("Duration"), &window);
         l->setGeometry(10, 10, 200, 4);
@@ -67,6 +87,9 @@ void TestLayoutCheck::faults()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList faults = layoutFaults(&window);
     QVERIFY2(!faults.filter(expected).isEmpty(), qPrintable(faults.join('\n')));
+    // A list that scrolls on purpose hides rows without a fault.
+    if (fault == "list")
+        QVERIFY2(faults.filter("rows hidden").isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TestLayoutCheck::laidOutWindowIsClean()
@@ -80,6 +103,7 @@ void TestLayoutCheck::laidOutWindowIsClean()
     auto box = new QGroupBox(QStringLiteral("Port A"));
     auto inner = new QGridLayout(box);
     auto table = new QTableWidget(3, 2);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalHeaderLabels({ QStringLiteral("Transmitted frames"), QStringLiteral("Rx") });
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     inner->addWidget(table);

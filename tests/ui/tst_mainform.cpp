@@ -329,7 +329,8 @@ void tst_MainForm::startState()
     QVERIFY(!rig.get<QWidget>("gPortB")->isVisible());
     QVERIFY(!rig.get<QWidget>("gDebug")->isVisible());
     QVERIFY(!rig.get<QWidget>("fControl")->isEnabled());
-    QCOMPARE(rig.get<QWidget>("fControl")->width(), 320);
+    // 320 wide, more when a button text needs it.
+    QVERIFY(rig.get<QWidget>("fControl")->width() >= 320);
     QVERIFY(rig.button("bProcA")->isChecked());
     QVERIFY(!rig.button("bProcB")->isChecked());
     QVERIFY(!rig.dev()->statusTimer.isActive());
@@ -642,7 +643,7 @@ void tst_MainForm::testColumn()
                                                       "bPTP", "bIfSettings", "bStats", "bFTransfer"};
     for (int i = 0; i < MainForm::TestCount; ++i)
         QVERIFY2(rig.button(buttons[i])->isEnabled() == (rig.window.testForm(i) != nullptr), buttons[i]);
-    QVERIFY(rig.button("bY1564")->isEnabled());
+    QVERIFY(!rig.button("bY1564")->isEnabled()); // no form behind it
 
     // Status replies reach the window first, then the forms in test order.
     QTRY_VERIFY(entries(rig.log, "status").size() >= 3);
@@ -726,7 +727,10 @@ void tst_MainForm::linkLoss()
     QCOMPARE(rig.dev()->shownForm, 0u);
     QCOMPARE(rig.dev()->process, quint8(0));
     QVERIFY(!rig.dev()->statusTimer.isActive());
-    QVERIFY(rig.label("lEthInfo")->text().isEmpty());
+    // The device text gives way to why the link went (tst_linkreasons); a
+    // Disconnect of the user's own needs no reason.
+    const QStringList reasons = {"Тестер закрыл связь.", "Связь прервана:\nтестер перестал отвечать.", ""};
+    QCOMPARE(rig.label("lEthInfo")->text(), reasons.at(how));
     // The forms learn that port A is back, once, with none of them on show.
     QCOMPARE(entries(rig.log, "switch"), QStringList({"2 switch 0 hidden=1", "12 switch 0 hidden=1"}));
 
@@ -1170,7 +1174,8 @@ void tst_MainForm::y1564ChangesNothing()
     rig.log.clear();
 
     QAbstractButton* y1564 = rig.button("bY1564");
-    QVERIFY(y1564->isEnabled() && !y1564->isCheckable());
+    // No form stands behind it: it stays disabled while connected.
+    QVERIFY(!y1564->isEnabled() && !y1564->isCheckable());
     QTest::mouseClick(y1564, Qt::LeftButton);
     QVERIFY(rig.button("bCable")->isChecked());
     QVERIFY(cable->isVisible());

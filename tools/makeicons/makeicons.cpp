@@ -513,6 +513,17 @@ int main(int argc, char* argv[])
         p.drawArc(QRectF(6, 6, 20, 20), 100 * 16, 280 * 16);
         arrowHead(p, QPointF(19.5, 7.5), 0, 9, 6, Blue);
     });
+    save("reset-stats-icon.png", 32, 32, [](QPainter& p) {
+        // A counter turned back to zero.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(45, 45, 45));
+        p.drawRoundedRect(QRectF(2, 13, 28, 17), 3, 3);
+        centredText(p, QRectF(2, 13, 28, 17), QStringLiteral("000"), font(11), Qt::white);
+        p.setPen(pen(Orange, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(8, 1, 16, 16), 20 * 16, 140 * 16);
+        arrowHead(p, QPointF(7.5, 10), 110, 6, 4, Orange);
+    });
     save("ok-icon.png", 32, 32, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Green);

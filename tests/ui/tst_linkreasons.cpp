@@ -1,0 +1,207 @@
+// The main window says why no tester is connected: a connect refused or
+// left unanswered, a tester that stops answering, a link the tester closes
+// and an address that is no address each leave a short reason in the device
+// text area, in the language on show, until the next Connect.
+#include <QtTest>
+#include <QAbstractButton>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "dorvix.h"
+#include "faketester.h"
+#include "mainform.h"
+
+namespace {
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && !message.contains(QLatin1String("propagateSizeHints")))
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// A listener that never accepts, its short queue filled by connects of its
+// own: the kernel leaves any further connect unanswered.
+struct SilentListener {
+    int fd = -1;
+    QList<QTcpSocket*> fillers;
+
+    bool open(const QString& address)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa {};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(55555);
+        sa.sin_addr.s_addr = htonl(QHostAddress(address).toIPv4Address());
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(fd, 0) != 0)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            auto s = new QTcpSocket;
+            s->connectToHost(QHostAddress(address), 55555);
+            s->waitForConnected(300);
+            fillers << s;
+        }
+        return true;
+    }
+    ~SilentListener()
+    {
+        qDeleteAll(fillers);
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+QString nextAddress()
+{
+    static int n = 10;
+    return QStringLiteral("127.0.112.%1").arg(++n);
+}
+
+} // namespace
+
+class TestLinkReasons : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void reasons_data();
+    void reasons();
+    void badAddressDialsNothing_data();
+    void badAddressDialsNothing();
+};
+
+void TestLinkReasons::initTestCase()
+{
+    qInstallMessageHandler(quiet);
+    Q_INIT_RESOURCE(remote);
+    Q_INIT_RESOURCE(translations);
+}
+
+void TestLinkReasons::reasons_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("otherLanguage");
+    const struct {
+        const char* what;
+        const char* en;
+        const char* ru;
+    } cases[] = {
+        { "nothing listening", "Cannot connect:\n%1 refused the connection.", "Нет связи:\n%1 отклонил подключение." },
+        { "stops answering", "Link closed:\nthe tester stopped answering.", "Связь прервана:\nтестер перестал отвечать." },
+        { "closes the link", "Link closed by the tester.", "Тестер закрыл связь." },
+        { "nobody answers", "Cannot connect:\n%1 did not answer within 3 s.", "Нет связи:\n%1 не ответил за 3 с." },
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, en").arg(QLatin1String(c.what))))
+            << QString::fromLatin1(c.what) << false << QString::fromUtf8(c.en) << QString::fromUtf8(c.ru);
+        QTest::newRow(qPrintable(QStringLiteral("%1, ru").arg(QLatin1String(c.what))))
+            << QString::fromLatin1(c.what) << true << QString::fromUtf8(c.ru) << QString::fromUtf8(c.en);
+    }
+}
+
+void TestLinkReasons::reasons()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, russian);
+    QFETCH(QString, expected);
+    QFETCH(QString, otherLanguage);
+    const QString address = nextAddress();
+    const bool connects = what != QLatin1String("nothing listening") && what != QLatin1String("nobody answers");
+    FakeTester tester;
+    if (connects)
+        QVERIFY(tester.listen(QHostAddress(address)));
+    SilentListener silent;
+    if (what == QLatin1String("nobody answers"))
+        QVERIFY(silent.open(address));
+
+    MainForm window;
+    window.show();
+    auto button = [&window](const char* name) { return window.findChild<QAbstractButton*>(name); };
+    auto info = window.findChild<QLabel*>(QStringLiteral("lEthInfo"));
+    button(russian ? "bRus" : "bEng")->click();
+    window.findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(address);
+    button("bEthConnect")->click();
+
+    QElapsedTimer clock;
+    clock.start();
+    if (what == QLatin1String("nothing listening")) {
+        // Told at once, not after the connect time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(info->text(), expected.arg(address), 2500);
+        QVERIFY(clock.elapsed() < 2500);
+    } else if (!connects) {
+        // The connect hangs until the program gives up.
+        QTRY_COMPARE_WITH_TIMEOUT(info->text(), expected.arg(address), 6000);
+        QVERIFY(clock.elapsed() >= 2800);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(window.device()->connected, 5000);
+        QVERIFY(!info->text().contains(expected));
+        if (what == QLatin1String("stops answering")) {
+            window.device()->stopStatusTimer();
+            for (int i = 0; i < 8; ++i)
+                tester.script(FakeTester::Drop);
+            window.device()->startStatusTimer();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.device()->connected, 8000);
+        } else {
+            tester.closeClient();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.device()->connected, 3000);
+        }
+        QTRY_COMPARE(info->text(), expected);
+    }
+    QVERIFY(button("bEthConnect")->isVisible());
+
+    // The reason follows the language and stays until the next Connect.
+    button(russian ? "bEng" : "bRus")->click();
+    QCOMPARE(info->text(), otherLanguage.contains("%1") ? otherLanguage.arg(address) : otherLanguage);
+    QTest::qWait(50); // a turn of the event loop must not clear it
+    QVERIFY(!info->text().isEmpty());
+    if (connects)
+        tester.clearScript();
+    button("bEthConnect")->click();
+    QCOMPARE(info->text(), QString());
+}
+
+void TestLinkReasons::badAddressDialsNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("expected");
+    const QString en = QStringLiteral("Invalid address:\ntype four numbers from 0 to 255,\nsuch as 192.168.0.202.");
+    const QString ru = QStringLiteral("Неверный адрес:\nвведите четыре числа от 0 до 255,\nнапример 192.168.0.202.");
+    QTest::newRow("zero address") << "0.0.0.0" << false << en;
+    QTest::newRow("three fields") << "127.0.112" << false << en;
+    QTest::newRow("octet above 255, ru") << "127.0.112.256" << true << ru;
+    QTest::newRow("a name, ru") << "tester.local" << true << ru;
+}
+
+void TestLinkReasons::badAddressDialsNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, russian);
+    QFETCH(QString, expected);
+    MainForm window;
+    window.show();
+    auto button = [&window](const char* name) { return window.findChild<QAbstractButton*>(name); };
+    button(russian ? "bRus" : "bEng")->click();
+    auto field = window.findChild<QLineEdit*>(QStringLiteral("iIP"));
+    // An emptied field shows the address Connect would use.
+    QCOMPARE(field->placeholderText(), QStringLiteral("192.168.000.202"));
+    field->setText(typed);
+    const quint32 before = window.device()->testState.iface[2].ip;
+    button("bEthConnect")->click();
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lEthInfo"))->text(), expected);
+    // Nothing was dialled: the window stays idle, the address unchanged.
+    QTest::qWait(100);
+    QCOMPARE(window.device()->linkType, quint32(0));
+    QCOMPARE(window.device()->testState.iface[2].ip, before);
+    QCOMPARE(field->text(), typed);
+}
+
+QTEST_MAIN(TestLinkReasons)
+#include "tst_linkreasons.moc"
