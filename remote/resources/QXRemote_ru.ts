@@ -582,12 +582,12 @@ Folder: %3</source>
         <translation>MPLS настройки</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>MPLS counts</source>
         <translation>MPLS кол-во</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+41"/>
         <source>Value</source>
         <translation>Значение</translation>
     </message>
@@ -600,7 +600,7 @@ Folder: %3</source>
         <translation/>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Interface settings (Port A)</source>
         <translation>Параметры интерфейса (Порт А)</translation>
     </message>
@@ -729,7 +729,7 @@ Folder: %3</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Rx Frames</source>
         <translation>Rx кадры</translation>
     </message>
@@ -759,7 +759,7 @@ Folder: %3</source>
         <translation>Распределение</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Jitter, ms</source>
         <translation>Джиттер, мс</translation>
     </message>
@@ -940,7 +940,7 @@ Folder: %3</source>
         <translation>DORV-QX(B) Удаленное управление</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+67"/>
         <source>Ethernet Connection</source>
         <translation>Подключение по Ethernet</translation>
     </message>
@@ -990,7 +990,7 @@ Folder: %3</source>
         <translation>Запись</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+124"/>
         <source>Process A</source>
         <translation>Процесс А</translation>
     </message>
@@ -1075,7 +1075,7 @@ Folder: %3</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+246"/>
+        <location filename="../core/mainform.cpp" line="+326"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -1090,7 +1090,7 @@ Folder: %3</source>
         <translation>Невозможно запустить тест.</translation>
     </message>
     <message>
-        <location filename="../core/statuspanels.cpp" line="+55"/>
+        <location filename="../core/statuspanels.cpp" line="+56"/>
         <source>Device</source>
         <translation>Прибор</translation>
     </message>
@@ -1105,7 +1105,49 @@ Folder: %3</source>
         <translation>Версия прошивки</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+17"/>
+        <source>Cannot connect:
+%1 refused the connection.</source>
+        <translation>Нет связи:
+%1 отклонил подключение.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot connect:
+no route to %1.</source>
+        <translation>Нет связи:
+нет маршрута до %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot connect:
+%1 did not answer within 3 s.</source>
+        <translation>Нет связи:
+%1 не ответил за 3 с.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link closed:
+the tester stopped answering.</source>
+        <translation>Связь прервана:
+тестер перестал отвечать.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link closed by the tester.</source>
+        <translation>Тестер закрыл связь.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid address:
+type four numbers from 0 to 255,
+such as 192.168.0.202.</source>
+        <translation>Неверный адрес:
+введите четыре числа от 0 до 255,
+например 192.168.0.202.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Mbps</source>
         <translation>Мбит/с</translation>
     </message>
@@ -1239,7 +1281,7 @@ Folder: %3</source>
         <translation>До окончания</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Load</source>
         <translation>Нагрузка</translation>
     </message>
@@ -2360,7 +2402,7 @@ Folder: %3</source>
         <translation>Приоритет №2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Announcement</source>
         <translation>Анонсы</translation>
     </message>
@@ -2450,7 +2492,7 @@ Folder: %3</source>
         <translation>До окончания</translation>
     </message>
     <message>
-        <location filename="../reports/pdfsections_bench.cpp" line="-417"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-420"/>
         <location line="+360"/>
         <location filename="../reports/pdfsections_load.cpp" line="-29"/>
         <location line="+48"/>
@@ -3586,7 +3628,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Общие</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+43"/>
         <source>Frames (Port A)</source>
         <translation>Кадры (Порт А)</translation>
     </message>
@@ -3611,7 +3653,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Типы кадров</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>Broadcast (Port A)</source>
         <translation>Широковещательные (Порт А)</translation>
     </message>
@@ -3656,7 +3698,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Уровни</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>L1 (Port A)</source>
         <translation>L1 (Порт А)</translation>
     </message>
@@ -3696,17 +3738,17 @@ because "Auto IP destination" flag is set.</source>
         <translation>Порт А</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Port B</source>
         <translation>Порт В</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>Rx frame errors</source>
         <translation>Ошибки принятых кадров</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>CRC (Port A)</source>
         <translation>CRC (Порт А)</translation>
     </message>
@@ -4081,7 +4123,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>До окончания</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>Load</source>
         <translation>Нагрузка</translation>
     </message>
