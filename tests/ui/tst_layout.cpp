@@ -21,6 +21,7 @@
 #include "aboutdialog.h"
 #include "dorvix.h"
 #include "fakeloadtests.h"
+#include "filenamedialog.h"
 #include "faketester.h"
 #include "layoutcheck.h"
 #include "mainform.h"
@@ -35,6 +36,7 @@ struct DialogEntry {
 // The program's dialogs, one line each.
 const DialogEntry Dialogs[] = {
     { "About", [] () -> QDialog* { return new AboutDialog; } },
+    { "File name", [] () -> QDialog* { return new FileNameDialog; } },
 };
 
 const int FontPoints[] = { 8, 9, 11, 14 };
