@@ -16,6 +16,7 @@
 #include "boxcloser.h"
 #include "connectguard.h"
 #include "fakeqxup.h"
+#include "layoutcheck.h"
 #include "qxupform.h"
 #include "qxuprig.h"
 
@@ -320,8 +321,8 @@ void TestQxupForm::textsFitAtEveryFontSize_data()
     }
 }
 
-// Every text shows whole and no two widgets of a group overlap, with the
-// developer groups shown, in both languages.
+// Every text shows whole and nothing overlaps, with the developer groups
+// shown, in both languages.
 void TestQxupForm::textsFitAtEveryFontSize()
 {
     QFETCH(int, points);
@@ -336,30 +337,7 @@ void TestQxupForm::textsFitAtEveryFontSize()
         form->bEngClicked();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QStringList problems;
-    for (QPushButton* b : form->findChildren<QPushButton*>()) {
-        if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) + 8 > b->width())
-            problems << b->objectName();
-    }
-    for (QLabel* l : form->findChildren<QLabel*>()) {
-        if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
-            problems << l->objectName();
-    }
-    for (QGroupBox* g : form->findChildren<QGroupBox*>()) {
-        if (g->fontMetrics().horizontalAdvance(g->title()) > g->width() - 10)
-            problems << g->objectName();
-        QList<QWidget*> kids;
-        for (QWidget* k : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (k->isVisible())
-                kids << k;
-        }
-        for (int i = 0; i < kids.size(); ++i) {
-            for (int j = i + 1; j < kids.size(); ++j) {
-                if (kids.at(i)->geometry().intersects(kids.at(j)->geometry()))
-                    problems << kids.at(i)->objectName() + "/" + kids.at(j)->objectName();
-            }
-        }
-    }
+    const QStringList problems = layoutFaults(form.get());
     form.reset();
     QApplication::setFont(old);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
