@@ -11,7 +11,11 @@ function(qx_translation_resource out_var resource_name target)
         string(APPEND qrc_body "    <file alias=\"${qm_name}\">${qm}</file>\n")
     endforeach()
     string(APPEND qrc_body "  </qresource>\n</RCC>\n")
-    file(GENERATE OUTPUT ${qrc} CONTENT "${qrc_body}")
+    # Written while configuring, not at generate time, so that rcc learns the
+    # .qm files it packs and runs again whenever a translation changes;
+    # configure_file leaves the file alone when its content is the same.
+    file(WRITE ${qrc}.in "${qrc_body}")
+    configure_file(${qrc}.in ${qrc} COPYONLY)
     set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
     qt5_add_resources(rcc_sources ${qrc} OPTIONS -name ${resource_name})
     add_custom_target(${target} DEPENDS ${qm_files})

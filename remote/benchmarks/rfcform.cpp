@@ -54,13 +54,13 @@ RfcForm::RfcForm(Dorvix* dev, QWidget* parent)
     userLoads = {ui->spinBox,   ui->spinBox_2, ui->spinBox_3, ui->spinBox_4,
                  ui->spinBox_5, ui->spinBox_6, ui->spinBox_7, ui->spinBox_8};
     fillStatusNames();
-    ui->tThrRes->setColumnWidth(ColSecond, 150);
-    ui->tThrRes->setColumnWidth(ColThird, 150);
-    // Rows keep their 17 px unless the font needs more.
+    // Rows keep their 17 px unless the font needs more; columns are as wide
+    // as their widest text, at whatever font the user picks.
     for (QTableWidget* t : tables()) {
         t->verticalHeader()->setMinimumSectionSize(17);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        formkit::fitHeaderTexts(t);
+        fitTable(t);
+        formkit::onFontChange(t->horizontalHeader(), [this, t] { fitTable(t); });
     }
 
     core = new loadkit::FormCore(this, dev, loadkit::Rfc);
@@ -109,12 +109,33 @@ void RfcForm::retranslate()
     ui->retranslateUi(this);
     core->retranslated();
     for (QTableWidget* t : tables())
-        formkit::fitHeaderTexts(t);
+        fitTable(t);
 }
 
 QList<QTableWidget*> RfcForm::tables() const
 {
     return {ui->tThrRes, ui->tLatRes, ui->tFrlRes, ui->tBtbRes};
+}
+
+// The widest text each column can show: the status words, a 16-bit length,
+// and numbers at their longest in the formats res_rcv prints them.
+void RfcForm::fitTable(QTableWidget* table)
+{
+    const QStringList status = QStringList(statusNames) << QString::fromLatin1(unknownStatus);
+    const QStringList length{QStringLiteral("65535")};
+    const QStringList load{general(99.9999)};
+    const QStringList rates{rateText(8888.88f), rateText(0.888888f), rateText(0.000888888f)};
+    const QStringList large{general(-8.88888e+88)};
+    QList<QStringList> samples;
+    if (table == ui->tThrRes)
+        samples = {status, length, load, rates, rates};
+    else if (table == ui->tLatRes)
+        samples = {status, length, load, large};
+    else if (table == ui->tFrlRes)
+        samples = {status, length, {QString::number(100.0, 'f', 4)}};
+    else
+        samples = {status, length, large, length};
+    formkit::fitColumns(table, samples);
 }
 
 void RfcForm::activate()
@@ -135,9 +156,6 @@ void RfcForm::res_rcv(ushort id)
     const RfcResults& r = dev->testState.rfcRes[p];
     const RfcSettings& s = *settings[p];
     const int column = qBound(0, 100 - ui->sFrlsnum->value(), RfcFrameLossSteps - 1);
-    // A font chosen since the last answer may need wider columns.
-    for (QTableWidget* t : tables())
-        formkit::fitHeaderTexts(t);
 
     for (int i = 0; i < RfcFrameSizeCount; ++i) {
         const quint16 size = r.sizes[i].size;

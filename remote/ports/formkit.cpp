@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QStyle>
@@ -160,21 +161,54 @@ void setCell(QTableWidget* table, int row, int column, const QString& text)
     tableItem(table, row, column)->setText(text);
 }
 
-void fitHeaderTexts(QTableWidget* table)
+void fitColumns(QTableWidget* table, const QList<QStringList>& samples)
 {
-    const QHeaderView* header = table->horizontalHeader();
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics heads = header->fontMetrics();
+    const QFontMetrics cells = table->fontMetrics();
+    const int headMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    // What the item delegate puts around a cell's text, and a little air.
+    const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
     for (int c = 0; c < table->columnCount(); ++c) {
-        const QTableWidgetItem* item = table->horizontalHeaderItem(c);
-        if (!item)
-            continue;
         int need = 0;
-        for (const QString& line : item->text().split(QLatin1Char('\n')))
-            need = qMax(need, header->fontMetrics().horizontalAdvance(line));
-        need += 2 * margin + 4;
-        if (table->columnWidth(c) < need)
-            table->setColumnWidth(c, need);
+        if (const QTableWidgetItem* item = table->horizontalHeaderItem(c)) {
+            for (const QString& line : item->text().split(QLatin1Char('\n')))
+                need = qMax(need, heads.horizontalAdvance(line) + headMargin);
+        }
+        for (const QString& text : samples.value(c))
+            need = qMax(need, cells.horizontalAdvance(text) + cellMargin);
+        header->resizeSection(c, qMax(need, header->minimumSectionSize()));
     }
+}
+
+namespace {
+
+class FontWatch : public QObject
+{
+public:
+    FontWatch(QWidget* widget, std::function<void()> fit)
+        : QObject(widget)
+        , fit(std::move(fit))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> fit;
+};
+
+} // namespace
+
+void onFontChange(QWidget* widget, std::function<void()> fit)
+{
+    new FontWatch(widget, std::move(fit));
 }
 
 PortRun portRun(const Dorvix* dev, quint8 code, quint8 process)

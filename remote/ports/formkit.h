@@ -5,9 +5,12 @@
 // titles and start buttons, button icons, table cells, button enabling from
 // the port states, TestIds and the one-port Auto IP refusal.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <initializer_list>
 
 class Dorvix;
@@ -71,8 +74,14 @@ void setStripIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort,
                    QAbstractButton* apply, QAbstractButton* reset);
 // The display text of a cell; tableItem makes the item when it is missing.
 void setCell(QTableWidget* table, int row, int column, const QString& text);
-// Widens every column whose header text does not fit the header's font.
-void fitHeaderTexts(QTableWidget* table);
+// Sizes every column to the wider of its header text (each line of it) and
+// the widest of the texts its cells can hold (samples[c]) in the table's
+// fonts of now; columns shrink as well as grow, so a smaller font never
+// leaves a table wider than it needs.
+void fitColumns(QTableWidget* table, const QList<QStringList>& samples);
+// Calls fit whenever the font of widget changes (a font picked in Settings
+// reaches every widget through the window's style sheet).
+void onFontChange(QWidget* widget, std::function<void()> fit);
 
 // ---- Button enabling -------------------------------------------------------
 

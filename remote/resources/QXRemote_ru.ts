@@ -125,7 +125,7 @@
     </message>
     <message>
         <location line="+101"/>
-        <location filename="../ports/formkit.cpp" line="+40"/>
+        <location filename="../ports/formkit.cpp" line="+41"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -3351,12 +3351,12 @@ because "Auto IP destination" flag is set.</source>
     </message>
     <message>
         <location line="-212"/>
-        <location line="+417"/>
+        <location line="+420"/>
         <source>Latency</source>
         <translation>Задержка</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-405"/>
         <source>Iterations</source>
         <translation>Повторений</translation>
     </message>
@@ -3372,12 +3372,12 @@ because "Auto IP destination" flag is set.</source>
     </message>
     <message>
         <location line="+151"/>
-        <location line="+249"/>
+        <location line="+255"/>
         <source>Frameloss</source>
         <translation>Потери кадров</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-227"/>
         <source>Loading step</source>
         <translation>Шаг нагрузки</translation>
     </message>
@@ -3393,12 +3393,12 @@ because "Auto IP destination" flag is set.</source>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+210"/>
+        <location line="+220"/>
         <source>Back to back</source>
         <translation>Пачки кадров</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Iteration</source>
         <translation>Повторений</translation>
     </message>
@@ -3439,54 +3439,60 @@ because "Auto IP destination" flag is set.</source>
         <translation>Измерения</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+24"/>
-        <location line="+23"/>
-        <location line="+31"/>
+        <location line="+27"/>
+        <location line="+27"/>
+        <location line="+26"/>
+        <location line="+35"/>
         <source>Status</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <location line="+24"/>
-        <location line="+23"/>
-        <location line="+31"/>
-        <source>Frame length, b</source>
-        <translation>Длина кадра, байт</translation>
+        <location line="-87"/>
+        <location line="+27"/>
+        <location line="+26"/>
+        <location line="+35"/>
+        <source>Frame
+length, b</source>
+        <translation>Длина
+кадра, байт</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <location line="+24"/>
+        <location line="-33"/>
+        <source>Frame
+loss, %</source>
+        <translation>Потери
+кадров, %</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <location line="+27"/>
         <source>Load, %</source>
         <translation>Нагрузка, %</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>Throughput L1</source>
-        <translation>Пропускная способность L1</translation>
+        <translation>Пропускная
+способность L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throughput L2</source>
-        <translation>Пропускная способность L2</translation>
+        <translation>Пропускная
+способность L2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Latency, ns</source>
         <translation>Задержка, нс</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Frame loss, %</source>
-        <translation>Потери кадров, %</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>Rate: </source>
         <translation>Нагрузка: </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Quantity</source>
         <translation>Количество</translation>
     </message>
@@ -3580,7 +3586,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>RxTx</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+98"/>
         <source>Mbps</source>
         <translation>Мбит/с</translation>
     </message>

@@ -20,6 +20,7 @@
 #include "fakeloadtests.h"
 #include "formathelpers.h"
 #include "formrig.h"
+#include "langfonts.h"
 #include "mainform.h"
 #include "records.h"
 #include "rfcform.h"
@@ -118,6 +119,7 @@ private slots:
     void processSwitch();
     void layout_data();
     void layout();
+    void widestValuesFit();
     void inMainWindow();
     void runAgainstFakeTester();
 };
@@ -558,6 +560,52 @@ void tst_RfcForm::layout()
     b.form.show();
     const QStringList faults = layoutFaultsOfEveryPage(&b.form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Results at their longest, in both languages at every font (picked after
+// the form was built): each cell's text and each header line fits its column.
+void tst_RfcForm::widestValuesFit()
+{
+    RfcBench b;
+    RfcResults& r = b.dev.testState.rfcRes[0];
+    for (int i = 0; i < RfcFrameSizeCount; ++i) {
+        r.sizes[i].size = 65535;
+        r.thr[i] = {quint8(i % 2 ? RfcRunning : RfcNoSync), {}, 99.9999f, 8888.88f, 0.888888f};
+        r.lat[i].status = RfcRunning;
+        r.lat[i].latency = -8.88888e+88;
+        r.btb[i].status = RfcRunning;
+        r.btb[i].quantity = -3.33333e+38f;
+        r.btb[i].maxT = 65535;
+        r.frl[i].status = RfcRunning;
+        r.frl[i].loss[0] = 100.0f;
+    }
+    r.thr[7].rateL1 = 0.000888888f;
+    b.form.show();
+    const QList<QTableWidget*> tables = b.form.findChildren<QTableWidget*>();
+    QCOMPARE(tables.size(), 4);
+    forEachLanguageAndFont([&](bool russian, int points) {
+        // The main window retranslates on a language switch only.
+        if (russian && points == 8)
+            b.form.retranslate();
+        b.form.res_rcv(0x0001);
+        QCOMPARE(cell(b.child<QTableWidget>("tThrRes"), 1, 0), russian ? QString::fromUtf8("Выполняется") : "Running");
+        for (QTableWidget* t : tables) {
+            const QFontMetrics fm = t->fontMetrics();
+            QCOMPARE(t->font().pointSize(), points);
+            const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            for (int c = 0; c < t->columnCount(); ++c) {
+                for (const QString& line : t->horizontalHeaderItem(c)->text().split('\n'))
+                    QVERIFY2(fm.horizontalAdvance(line) < t->columnWidth(c),
+                             qPrintable(QStringLiteral("%1 pt: %2 header %3").arg(points).arg(t->objectName(), line)));
+                for (int row = 0; row < t->rowCount(); ++row) {
+                    const QString text = cell(t, row, c);
+                    QVERIFY2(fm.horizontalAdvance(text) + margin <= t->columnWidth(c),
+                             qPrintable(QStringLiteral("%1 pt: %2 \"%3\" in %4 px")
+                                            .arg(points).arg(t->objectName(), text).arg(t->columnWidth(c))));
+                }
+            }
+        }
+    });
 }
 
 // First in the test column and in the form area, in Russian at start and in
