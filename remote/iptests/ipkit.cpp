@@ -1,7 +1,10 @@
 #include "ipkit.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 
 #include <cstring>
@@ -58,6 +61,37 @@ void fitTable(QTableWidget* table, const QStringList& widest, int iconColumn)
     const int height = table->horizontalHeader()->sizeHint().height() + rowHeight * table->rowCount();
     // Exactly that: a table that grew would only show empty space.
     table->setFixedSize(width + frame, height + frame);
+}
+
+void fitEdit(QLineEdit* edit, const QStringList& samples)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    int text = 0;
+    for (const QString& sample : samples)
+        text = qMax(text, fm.horizontalAdvance(sample));
+    // What the style keeps around the text: the frame, and the edit's own
+    // two-pixel side margins and text margins.
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = QRect(0, 0, 1000, qMax(edit->height(), edit->sizeHint().height()));
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    const int around = opt.rect.width() - contents.width() + margins.left() + margins.right() + 4;
+    // One pixel more for the cursor after the last character.
+    edit->setMinimumWidth(text + around + 1);
+}
+
+QString widestOf(const QFontMetrics& fm, const QString& pattern, const QString& digits)
+{
+    QChar widest = QLatin1Char('0');
+    for (const QChar digit : digits) {
+        if (fm.horizontalAdvance(digit) > fm.horizontalAdvance(widest))
+            widest = digit;
+    }
+    QString text = pattern;
+    text.replace(QLatin1Char('0'), widest);
+    return text;
 }
 
 } // namespace ipkit

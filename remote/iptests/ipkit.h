@@ -5,9 +5,11 @@
 // fixed 8-bit records, and tables that show all their rows and columns at
 // the font in use.
 
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QTableWidget;
 
 namespace ipkit {
@@ -23,6 +25,14 @@ void storeHost(const QString& text, char* bytes, int size);
 // wide as its header and its widest text (widest[i], when given; iconColumn
 // also holds a small icon); the table takes exactly the size that shows all of them.
 void fitTable(QTableWidget* table, const QStringList& widest, int iconColumn = -1);
+
+// A line edit at least wide enough to show the widest of samples whole at
+// its font, frame and margins included; it may still grow with its layout.
+void fitEdit(QLineEdit* edit, const QStringList& samples);
+// The widest text a value of this shape can take at the font: every '0' of
+// pattern replaced by the widest of digits ("0123456789abcdef" for hex).
+QString widestOf(const QFontMetrics& fm, const QString& pattern,
+                 const QString& digits = QStringLiteral("0123456789"));
 
 } // namespace ipkit
 

@@ -49,7 +49,7 @@ PTPForm::PTPForm(Dorvix* dev, QWidget* parent)
     settings[1] = &dev->testState.ptp[1];
     // The list keeps its own size; spare room of its group stays below it.
     ui->verticalLayout_2->setAlignment(ui->tSrv, Qt::AlignTop | Qt::AlignLeft);
-    fitTable();
+    fitToFont();
 
     connect(ui->bStartXX, SIGNAL(clicked()), this, SLOT(bStartXXClicked()));
     connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
@@ -68,7 +68,7 @@ void PTPForm::retranslate()
     ui->retranslateUi(this);
     // retranslateUi puts the port-A title back; keep the port on show.
     setPortTitle(dev->process);
-    fitTable();
+    fitToFont();
 }
 
 void PTPForm::setPortTitle(uchar p)
@@ -79,18 +79,38 @@ void PTPForm::setPortTitle(uchar p)
 void PTPForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A style sheet font reaches the form before its children: measure once
+    // they all have it.
     if (event->type() == QEvent::FontChange)
-        fitTable();
+        QMetaObject::invokeMethod(this, [this] { fitToFont(); }, Qt::QueuedConnection);
 }
 
-void PTPForm::fitTable()
+void PTPForm::fitToFont()
 {
     ipkit::fitTable(ui->tSrv, {tr("Server"), QStringLiteral("000.000.000.000")});
-    const QFontMetrics fm = ui->lIPMaster->fontMetrics();
-    // The fixed-size fields still take a whole address, a duration and a domain.
-    ui->lIPMaster->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("000.000.000.000")) + 16);
-    ui->lDur->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00:00:00")) + 16);
-    ui->lAutoDomain->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("000")) + 16);
+    // Every field takes its longest value whole at the font in use, so the
+    // details and the settings grow with the font instead of cutting it.
+    const QFontMetrics fm = ui->lIP->fontMetrics();
+    const QString address = ipkit::widestOf(fm, QStringLiteral("000.000.000.000"));
+    const QString hms = ipkit::widestOf(fm, QStringLiteral("00:00:00"));
+    ipkit::fitEdit(ui->lIPMaster, {address});
+    ipkit::fitEdit(ui->lIP, {address});
+    ipkit::fitEdit(ui->lID, {ipkit::widestOf(fm, QStringLiteral("00-00-00-00-00-00-00-00"),
+                                             QStringLiteral("0123456789abcdef"))});
+    for (QLineEdit* time : {ui->lDur, ui->lElapsed, ui->lEstimate})
+        ipkit::fitEdit(time, {hms});
+    ipkit::fitEdit(ui->lAutoDomain, {ipkit::widestOf(fm, QStringLiteral("000"))});
+    // Counters run to 32 bits; the received total adds four of them.
+    const QString counter = ipkit::widestOf(fm, QStringLiteral("0000000000"));
+    for (QLineEdit* count : {ui->lAnnounceV, ui->lSyncV, ui->lFUpV, ui->lDRespV, ui->lTx, ui->lDReqV})
+        ipkit::fitEdit(count, {counter});
+    ipkit::fitEdit(ui->lRx, {counter + QLatin1Char('0')});
+    // Each unit's longest reading, in the words of the language in use.
+    const QStringList times = {nsToText(-999), nsToText(-999000), nsToText(-999000000),
+                               nsToText(-59000000000LL), nsToText(-3540000000000LL),
+                               nsToText(-82800000000000LL)};
+    for (QLineEdit* time : {ui->lTms, ui->lTsm, ui->lAverage, ui->lDiscrepancy, ui->lSyncPDV})
+        ipkit::fitEdit(time, times);
 }
 
 void PTPForm::activate()

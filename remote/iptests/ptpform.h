@@ -48,7 +48,7 @@ protected:
 
 private:
     void showDetails(const PtpServer* s);
-    void fitTable();
+    void fitToFont();
     void setPortTitle(uchar p);
 
     Dorvix* dev;

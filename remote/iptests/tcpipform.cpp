@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidgetItem>
 
@@ -143,8 +144,10 @@ void TCPIPForm::setPortTitles(uchar p)
 void TCPIPForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A style sheet font reaches the form before its children: measure once
+    // they all have it.
     if (event->type() == QEvent::FontChange)
-        fitToFont();
+        QMetaObject::invokeMethod(this, [this] { fitToFont(); }, Qt::QueuedConnection);
 }
 
 void TCPIPForm::fitToFont()
@@ -152,6 +155,9 @@ void TCPIPForm::fitToFont()
     ipkit::fitTable(ui->tPingRes, {QStringLiteral("000000")});
     ipkit::fitTable(ui->tTraceRes, {QStringLiteral("000"), QStringLiteral("000.000.000.000"), QStringLiteral("000000")},
                        ColHopIp);
+    const QString address = ipkit::widestOf(ui->lIP->fontMetrics(), QStringLiteral("000.000.000.000"));
+    for (QLineEdit* edit : {ui->lIP, ui->lIPdst, ui->lIPres})
+        ipkit::fitEdit(edit, {address});
     // Host names run to 32 characters; most of one shows without scrolling.
     const int hostWidth = ui->lHost->fontMetrics().averageCharWidth() * 24 + 16;
     ui->lHost->setMinimumWidth(hostWidth);

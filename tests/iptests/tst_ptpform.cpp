@@ -443,7 +443,8 @@ void tst_PTPForm::layoutHolds()
 {
     QFETCH(int, tab);
     QFETCH(int, points);
-    const AppFontSize size(points);
+    QFETCH(bool, sheet);
+    const AppFontSize size(appPoints(points, sheet));
     {
         PtpBench b;
         for (int i = 0; i < PtpServerCount; ++i)
@@ -451,7 +452,7 @@ void tst_PTPForm::layoutHolds()
         b.dev.testState.ptp[0].bmcaIndex = 1;
         b.form.res_rcv(0x000F);
         b.child<QTabWidget>("tabWidget")->setCurrentIndex(tab);
-        const QStringList faults = shownLayoutFaults(&b.form);
+        const QStringList faults = shownLayoutFaults(&b.form, sheet ? points : 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QVERIFY(!b.servers()->verticalScrollBar()->isVisible());
         QVERIFY(!b.servers()->horizontalScrollBar()->isVisible());

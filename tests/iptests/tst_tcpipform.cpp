@@ -542,14 +542,15 @@ void tst_TCPIPForm::layoutHolds()
 {
     QFETCH(int, tab);
     QFETCH(int, points);
-    const AppFontSize size(points);
+    QFETCH(bool, sheet);
+    const AppFontSize size(appPoints(points, sheet));
     {
         TcpBench b;
         b.dev.traceHops[0][0] = hop(2, 1, 0x0100000A, 1);
         b.dev.traceHops[0][1] = hop(3, 2);
         b.form.res_rcv(0x0006);
         b.showTab(tab);
-        const QStringList faults = shownLayoutFaults(&b.form);
+        const QStringList faults = shownLayoutFaults(&b.form, sheet ? points : 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         for (const char* name : {"tPingRes", "tTraceRes"}) {
             auto* t = b.child<QTableWidget>(name);
