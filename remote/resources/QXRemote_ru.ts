@@ -2964,12 +2964,12 @@ such as 192.168.0.202.</source>
         <translation>Внешняя подстройка часов</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Auto detection domain</source>
         <translation>Автоопределение домена</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+35"/>
         <source>IP PTP Master</source>
         <translation>IP PTP мастера</translation>
     </message>
@@ -3004,17 +3004,17 @@ such as 192.168.0.202.</source>
         <location line="+16"/>
         <location line="+16"/>
         <location line="+16"/>
-        <location filename="../iptests/ptpform.cpp" line="+61"/>
+        <location filename="../iptests/ptpform.cpp" line="+81"/>
         <source>None</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Messages interval</source>
         <translation>Интервал сообщений</translation>
     </message>
@@ -3074,7 +3074,7 @@ such as 192.168.0.202.</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Rx frames</source>
         <translation>Rx кадры</translation>
     </message>
@@ -3114,7 +3114,7 @@ such as 192.168.0.202.</source>
         <translation>Измерения</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Elapsed time</source>
         <translation>От начала</translation>
     </message>
@@ -3169,13 +3169,13 @@ such as 192.168.0.202.</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../iptests/ptpform.cpp" line="-61"/>
+        <location filename="../iptests/ptpform.cpp" line="-81"/>
         <source>PTP (Port B)</source>
         <translation>PTP (Порт В)</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+53"/>
+        <location line="+14"/>
+        <location line="+71"/>
         <source>Server</source>
         <translation>Сервер</translation>
     </message>
@@ -3808,7 +3808,7 @@ loss, %</source>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../iptests/tcpipform.cpp" line="+138"/>
+        <location filename="../iptests/tcpipform.cpp" line="+139"/>
         <source>Ping test (Port A)</source>
         <translation>Тест пинг (Порт А)</translation>
     </message>
@@ -4030,7 +4030,7 @@ loss, %</source>
         <translation>Тест DNS (Порт В)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
