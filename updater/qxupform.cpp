@@ -118,6 +118,9 @@ MainForm::MainForm(QWidget* parent)
     russian->load(QStringLiteral("qxup_ru"), QStringLiteral(":/"));
     qApp->installTranslator(russian);
     ui->setupUi(this);
+    // The plain style clips a group title to a box a few pixels narrower
+    // than its text, cutting the last letter; style-sheet titles get room.
+    setStyleSheet(QStringLiteral("QGroupBox::title { padding-right: 2px; }"));
     showInitialText();
     ui->grSerial->hide();
     ui->lSerial->setInputMask(QStringLiteral("99999"));

@@ -175,6 +175,24 @@ inline void checkText(QStringList& out, QWidget* w)
         const int need = widest(fm, shownLines(group->title(), false)) + (group->isCheckable() ? 20 : 0) + 8;
         if (need > group->width())
             tooNarrow(out, w, "title width", need, group->width());
+        // The style draws the title into its own label box, which some
+        // styles make narrower than the text and so clip its last letter.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(group);
+        opt.rect = group->rect();
+        opt.text = group->title();
+        opt.textAlignment = group->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (group->isFlat())
+            opt.features |= QStyleOptionFrame::Flat;
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+        // Trailing blanks need no room; the last letter's own side bearing
+        // (a pixel or two) may be clipped without harm.
+        const int text = widest(fm, shownLines(group->title().trimmed(), false));
+        if (text > label.width() + 2)
+            tooNarrow(out, w, "title label", text, label.width());
         return;
     }
     if (auto edit = qobject_cast<QLineEdit*>(w)) {

@@ -31,6 +31,7 @@ void TestLayoutCheck::faults_data()
     QTest::newRow("rows cut without a scroll bar") << "rowsoff" << "rows hidden";
     QTest::newRow("column cut by a scroll bar") << "columns" << "columns cut";
     QTest::newRow("scrolling list, cut column") << "list" << "columns cut";
+    QTest::newRow("group title clipped by the style") << "grouptitle" << "title label";
 }
 
 void TestLayoutCheck::faults()
@@ -39,7 +40,14 @@ void TestLayoutCheck::faults()
     QFETCH(QString, expected);
     QWidget window;
     window.resize(600, 400);
-    if (fault == "label") {
+    if (fault == "grouptitle") {
+        // The plain style's label box is narrower than this title at 12 pt.
+        auto g = new QGroupBox(QString::fromUtf8("Запись серийного номера"), &window);
+        QFont font = g->font();
+        font.setPointSize(12);
+        g->setFont(font);
+        g->setGeometry(10, 10, 500, 80);
+    } else if (fault == "label") {
         auto l = new QLabel(QStringLiteral("Destination MAC address"), &window);
         l->setGeometry(10, 10, 40, 30);
     } else if (fault == "button") {
