@@ -97,7 +97,7 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="qxupform.cpp" line="+164"/>
+        <location filename="qxupform.cpp" line="+173"/>
         <source>Serial port opened</source>
         <translation>Последовательный порт открыт</translation>
     </message>
@@ -320,6 +320,19 @@
         <location line="+1"/>
         <source>All(*.*)</source>
         <translation>Все(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location line="-360"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

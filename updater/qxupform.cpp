@@ -17,6 +17,12 @@
 
 namespace {
 
+// Qt's standard buttons (message boxes, the font and file-name dialogs) take
+// their texts from this context; naming them here puts them into our
+// translation, so they follow the language too.
+[[maybe_unused]] const char* const QtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"), QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")};
+
 const char Title[] = "QX Updater";
 
 enum Command : unsigned char {

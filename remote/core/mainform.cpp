@@ -35,6 +35,12 @@
 
 namespace {
 
+// Qt's standard buttons (message boxes, the font and file-name dialogs) take
+// their texts from this context; naming them here puts them into our
+// translation, so they follow the language too.
+[[maybe_unused]] const char* const QtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"), QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")};
+
 const char* const IpPattern =
     "^(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\."
     "(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])$";

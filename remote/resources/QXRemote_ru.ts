@@ -1075,7 +1075,7 @@ Folder: %3</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+326"/>
+        <location filename="../core/mainform.cpp" line="+332"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -3277,6 +3277,19 @@ such as 192.168.0.202.</source>
 because "Auto IP destination" flag is set.</source>
         <translation>Невозможно запустить тест для топологии %1,
 так как установлен флаг "Auto IP destination".</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../core/mainform.cpp" line="-362"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -902,14 +902,16 @@ void tst_MainForm::languageSwitch()
     const QStringList expected = english
         ? QStringList{"DORV-QX(B) Remote Control", "Ethernet Connection", "Port B", "Connect", "Cable test",
                       "Process A", "File transfer", "Value",
-                      "Settings[Font] About[About,About Qt]"}
+                      "Settings[Font] About[About,About Qt]", "Cancel"}
         : QStringList{"DORV-QX(B) Удаленное управление", "Подключение по Ethernet", "Порт В", "Подключить",
                       "Тест кабеля", "Процесс А", "Передача файлов", "Значение",
-                      "Настройки[Шрифт] О программе[О программе,О Qt]"};
+                      "Настройки[Шрифт] О программе[О программе,О Qt]", "Отмена"};
+    // The last entry is Qt's own standard button text, which follows too.
     const QStringList shown{rig.window.windowTitle(), rig.get<QGroupBox>("gEthernet")->title(),
                             rig.get<QGroupBox>("gPortB")->title(), rig.button("bEthConnect")->text(),
                             rig.button("bCable")->text(), rig.button("bProcA")->text(),
-                            rig.button("bFTransfer")->text(), rig.label("label_2")->text(), menuTexts(rig.window)};
+                            rig.button("bFTransfer")->text(), rig.label("label_2")->text(), menuTexts(rig.window),
+                            QCoreApplication::translate("QPlatformTheme", "Cancel")};
     QCOMPARE(shown, expected);
     // Fixed texts stay, the flag buttons stay without text.
     QCOMPARE(rig.label("label_13")->text() + rig.label("lAlink")->text() + rig.label("lAtopol")->text(),

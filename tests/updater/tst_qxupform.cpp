@@ -286,8 +286,11 @@ void TestQxupForm::codesWithoutTextShowTheDefault()
     QFETCH(int, code);
     form->bEngClicked();
     QCOMPARE(form->statusText(code), QStringLiteral("Error on command processing."));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     form->bRusClicked();
     QCOMPARE(form->statusText(code), QString::fromUtf8("Ошибка при выполнении команды."));
+    // Qt's own standard button texts follow the language as well.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Отмена"));
 }
 
 void TestQxupForm::fileNamesAreShownAsTheyAre()
