@@ -69,7 +69,7 @@ int ComPort::open(const QString& deviceName)
     const QString winPrefix = QStringLiteral("\\\\.\\");
     if (name.startsWith(winPrefix))
         name.remove(0, winPrefix.size());
-    handle = qx::serialOpen(QFile::encodeName(name).toStdString());
+    handle = qx::serialOpen(QFile::encodeName(name).toStdString(), &lastOpenError);
     if (!handle)
         return OpenError;
 

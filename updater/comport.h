@@ -50,6 +50,8 @@ public:
     int open(const QString& deviceName);
     int close();
     bool isConnected() const { return connected; }
+    // Why the last open gave OpenError (None after any other result).
+    qx::SerialError openError() const { return lastOpenError; }
 
     int write(const unsigned char* bytes, int count);
     int read(unsigned char* destination, int count);
@@ -77,6 +79,7 @@ private:
 
     bool connected = false;
     qx::SerialHandle handle = nullptr;
+    qx::SerialError lastOpenError = qx::SerialError::None;
     unsigned char* tx;
     unsigned char* rx;
     std::uint16_t serial = 0;

@@ -4,7 +4,12 @@
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="qxupform.ui" line="+47"/>
+        <location filename="qxupform.ui" line="+6"/>
+        <source>QX Updater</source>
+        <translation>QX Updater</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Port</source>
         <translation>Порт</translation>
     </message>
@@ -97,7 +102,37 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="qxupform.cpp" line="+173"/>
+        <location filename="qxupform.cpp" line="+79"/>
+        <source>not a port name</source>
+        <translation>это не имя порта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no such device</source>
+        <translation>нет такого устройства</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the port is in use by another program</source>
+        <translation>порт занят другой программой</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no permission to open the port</source>
+        <translation>нет прав на открытие порта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a serial port</source>
+        <translation>это не последовательный порт</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the system refused to open the port</source>
+        <translation>система не дала открыть порт</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>Serial port opened</source>
         <translation>Последовательный порт открыт</translation>
     </message>
@@ -243,6 +278,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Device updated, but some file system files failed.</source>
+        <translation>Прибор обновлён, но часть файлов файловой системы не записана.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Error on COM port opening.</source>
         <translation>Ошибка открытия COM-порта.</translation>
     </message>
@@ -282,7 +322,7 @@
         <translation>Ошибка при выполнении команды.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+160"/>
         <source>Select ROM file</source>
         <translation>Выберите файл ПО</translation>
     </message>
@@ -325,7 +365,7 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <location line="-360"/>
+        <location line="-388"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>

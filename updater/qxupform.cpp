@@ -70,11 +70,30 @@ unsigned char fileType(const QString& name)
     return 1;
 }
 
+// Why a port did not open, as the log keeps it: in English, translated when
+// the line is shown, so that it follows a language switch like the rest.
+QString openReason(qx::SerialError error)
+{
+    switch (error) {
+    case qx::SerialError::None: return QString();
+    case qx::SerialError::BadName: return QStringLiteral(QT_TRANSLATE_NOOP("MainForm", "not a port name"));
+    case qx::SerialError::NotFound: return QStringLiteral(QT_TRANSLATE_NOOP("MainForm", "no such device"));
+    case qx::SerialError::Busy:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainForm", "the port is in use by another program"));
+    case qx::SerialError::AccessDenied:
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainForm", "no permission to open the port"));
+    case qx::SerialError::NotATerminal: return QStringLiteral(QT_TRANSLATE_NOOP("MainForm", "not a serial port"));
+    case qx::SerialError::Failed: break;
+    }
+    return QStringLiteral(QT_TRANSLATE_NOOP("MainForm", "the system refused to open the port"));
+}
+
 } // namespace
 
 // Holds the window's controls disabled while a procedure runs: the link
 // lets events through after each request, and a click must not start a
-// second procedure or cut the port under the first.
+// second procedure or cut the port under the first. The progress bars stay
+// as they are: they are what the user watches meanwhile.
 class MainForm::Busy
 {
 public:
@@ -82,14 +101,15 @@ public:
         : f(form)
     {
         f->busy = true;
-        for (QWidget* w : {static_cast<QWidget*>(f->ui->groupBox), static_cast<QWidget*>(f->ui->grSerial),
-                           static_cast<QWidget*>(f->ui->grAUpdate), static_cast<QWidget*>(f->ui->grUpdate)})
+        for (QWidget* w : f->lockedControls())
             w->setEnabled(false);
     }
     ~Busy()
     {
         f->busy = false;
-        f->ui->groupBox->setEnabled(true);
+        for (QWidget* w : f->lockedControls())
+            w->setEnabled(true);
+        f->pathsChanged();
         f->applyState();
     }
     Busy(const Busy&) = delete;
@@ -201,6 +221,7 @@ QString MainForm::statusText(int code) const
     case RpdEmpty: return tr("RPD file is empty.");
     case WriteFileError: return tr("Error while writing file");
     case FsFailed: return tr("File system updating failed.");
+    case DeviceFinishedFilesFailed: return tr("Device updated, but some file system files failed.");
     case ComPort::OpenError: return tr("Error on COM port opening.");
     case ComPort::WriteError: return tr("Error on COM port writing.");
     case ComPort::SetupError: return tr("Error on COM port reading.");
@@ -215,8 +236,10 @@ QString MainForm::statusText(int code) const
 void MainForm::appendLine(int code, const QString& argument)
 {
     QString line = statusText(code);
-    if (!argument.isEmpty())
-        line += QStringLiteral(": ") + argument;
+    if (!argument.isEmpty()) {
+        const bool reason = code == ComPort::OpenError;
+        line += QStringLiteral(": ") + (reason ? tr(argument.toUtf8().constData()) : argument);
+    }
     // Plain text, so a file name is shown as it is, never as markup.
     QTextDocument* doc = ui->teStatus->document();
     QTextCursor cursor(doc);
@@ -314,7 +337,7 @@ void MainForm::bConnectClicked()
     const QString name = ui->cbCOM->currentText();
     const int code = link.open(name);
     if (!link.isConnected()) {
-        addStatus(code);
+        addStatus(code, code == ComPort::OpenError ? openReason(link.openError()) : QString());
         addStatus(ConnectToDevice);
         return;
     }
@@ -351,9 +374,14 @@ void MainForm::bRefreshPortsClicked()
         ui->cbCOM->setCurrentIndex(index);
 }
 
+QList<QWidget*> MainForm::lockedControls() const
+{
+    return {ui->groupBox, ui->grSerial, ui->grAUpdate, ui->lROMpath, ui->bOpenROM, ui->bUpdate};
+}
+
 void MainForm::pathsChanged()
 {
-    ui->bUpdate->setEnabled(!ui->lROMpath->text().isEmpty());
+    ui->bUpdate->setEnabled(!busy && !ui->lROMpath->text().isEmpty());
     ui->bUpdateRPD->setEnabled(!ui->lRPDpath->text().isEmpty());
     ui->bUpdateBIN->setEnabled(!ui->lBINpath->text().isEmpty());
     ui->bUpdateFS->setEnabled(ui->lFSpath->count() > 0);
@@ -529,12 +557,12 @@ int MainForm::writeFsFile(const unsigned char* data, quint32 size, const QString
     int code = link.exchange(CreateRetries);
     if (code == ComPort::Ok && link.answerText(2).contains("OK")) {
         code = writeBlocks(data, size, CmdFileBlock, ui->progFS);
-        if (code != 0) {
+        if (code != 0)
             addStatus(WriteFileError, name);
-            return code;
-        }
+        // Back to normal operation even when blocks failed: the tester is
+        // not left waiting for the rest of a file that will not come.
         link.setMode(ModeNormal);
-        return 0;
+        return code;
     }
     if (code != ComPort::Ok)
         addStatus(code);
@@ -552,11 +580,7 @@ int MainForm::updateFs(const QList<FsFile>& files)
         if (writeFsFile(reinterpret_cast<const unsigned char*>(f.data.constData()), quint32(f.data.size()), f.name) != 0)
             failed = true;
     }
-    if (failed) {
-        addStatus(FsFailed);
-        return ProcedureFailed;
-    }
-    return 0;
+    return failed ? int(ProcedureFailed) : 0;
 }
 
 void MainForm::bUpdateRPDClicked()
@@ -626,7 +650,8 @@ void MainForm::bUpdateFSClicked()
         }
         files << FsFile{QFileInfo(path).fileName(), file.readAll()};
     }
-    updateFs(files);
+    if (updateFs(files) != 0)
+        addStatus(FsFailed);
     files.clear();
     resetTitle();
 }
@@ -650,13 +675,13 @@ void MainForm::bUpdateClicked()
             return;
         }
     }
+    // A file that failed does not stop the update: new firmware with an old
+    // file is better than a new file system on old firmware. The log names
+    // the files that failed, and the closing line says the update is not whole.
+    bool filesFailed = false;
     if (!update.files.isEmpty()) {
-        const int failed = updateFs(update.files);
+        filesFailed = updateFs(update.files) != 0;
         update.files.clear();
-        // A file system with a missing file is no finished update: stop
-        // here, the files that failed are in the log.
-        if (failed)
-            return;
         addStatus(FsFinished);
     }
     int code = updateFpga(reinterpret_cast<const unsigned char*>(update.fpga.constData()), quint32(update.fpga.size()));
@@ -671,7 +696,7 @@ void MainForm::bUpdateClicked()
         return;
     }
     addStatus(CpuFinished);
-    addStatus(DeviceFinished);
+    addStatus(filesFailed ? int(DeviceFinishedFilesFailed) : int(DeviceFinished));
     disconnectPort();
     resetTitle();
 }

@@ -38,7 +38,8 @@ public:
         FpgaCleaned = 16, FpgaLost = 17, FpgaUpdating = 18, CpuCleaning = 19, CpuCleanFailed = 20,
         CpuLost = 21, CpuUpdating = 22, CreateFileError = 23, WrongAddress = 24, SerialUpdated = 25,
         SerialNeedsConnection = 26, SerialWrong = 27, ImageOpenError = 28, BinFinished = 29,
-        RpdEmpty = 30, WriteFileError = 31, FsFailed = 32, ProcedureFailed = 100,
+        RpdEmpty = 30, WriteFileError = 31, FsFailed = 32, DeviceFinishedFilesFailed = 33,
+        ProcedureFailed = 100,
     };
 
     explicit MainForm(QWidget* parent = nullptr);
@@ -58,7 +59,10 @@ public:
     int updateFpga(const unsigned char* image, quint32 length);
     int updateCpu(const unsigned char* image, quint32 length);
     int prepareFs();
+    // Non-zero when the file was refused or its blocks failed; both are
+    // logged here, and neither stops the files that follow.
     int writeFsFile(const unsigned char* data, quint32 size, const QString& name);
+    // Non-zero when any file failed.
     int updateFs(const QList<FsFile>& files);
 
 public slots:
@@ -86,6 +90,7 @@ private slots:
 
 private:
     class Busy;
+    QList<QWidget*> lockedControls() const;
     void applyState();
     void disconnectPort();
     void appendLine(int code, const QString& argument);

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 #include "boxcloser.h"
 #include "connectguard.h"
 #include "fakeqxup.h"
@@ -69,7 +71,10 @@ private slots:
     void combinedUpdate();
     void combinedUpdateRefusesBadFiles_data();
     void combinedUpdateRefusesBadFiles();
-    void combinedUpdateStopsAfterFailedFiles();
+    void combinedUpdateGoesOnAfterFailedFiles_data();
+    void combinedUpdateGoesOnAfterFailedFiles();
+    void titleResetByLanguageSwitch_data();
+    void titleResetByLanguageSwitch();
     void procedureFailures_data();
     void procedureFailures();
     void eraseThatNeverEnds();
@@ -219,26 +224,71 @@ void TestQxupForm::connectAndDisconnect()
 void TestQxupForm::connectFailureLogsTheCode_data()
 {
     QTest::addColumn<bool>("oldFirmware");
-    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("port");     // "": the fake; "busy": the fake, held by another handle
     QTest::addColumn<int>("code");
-    QTest::newRow("no such port") << false << "/dev/no-such-qxup-port" << 101;
-    QTest::newRow("old firmware") << true << "" << 107;
+    QTest::addColumn<QString>("english");  // the first line of the log
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("no such device") << false << "/dev/no-such-qxup-port" << 101
+                                    << "Error on COM port opening.: no such device"
+                                    << QString::fromUtf8("Ошибка открытия COM-порта.: нет такого устройства");
+    QTest::newRow("port busy") << false << "busy" << 101
+                               << "Error on COM port opening.: the port is in use by another program"
+                               << QString::fromUtf8("Ошибка открытия COM-порта.: порт занят другой программой");
+    QTest::newRow("no permission") << false << "denied" << 101
+                                   << "Error on COM port opening.: no permission to open the port"
+                                   << QString::fromUtf8("Ошибка открытия COM-порта.: нет прав на открытие порта");
+    QTest::newRow("not a serial port") << false << "file" << 101
+                                       << "Error on COM port opening.: not a serial port"
+                                       << QString::fromUtf8("Ошибка открытия COM-порта.: это не последовательный порт");
+    QTest::newRow("not a port name") << false << "../ttyS0" << 101
+                                     << "Error on COM port opening.: not a port name"
+                                     << QString::fromUtf8("Ошибка открытия COM-порта.: это не имя порта");
+    QTest::newRow("old firmware") << true << "" << 107 << "Old device firmware."
+                                  << QString::fromUtf8("Устаревшая прошивка прибора.");
 }
 
+// A port that does not open says why, in the language in force.
 void TestQxupForm::connectFailureLogsTheCode()
 {
     QFETCH(bool, oldFirmware);
     QFETCH(QString, port);
     QFETCH(int, code);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
     fake->setOldFirmware(oldFirmware);
+    qx::SerialHandle holder = nullptr;
+    if (port == QLatin1String("busy")) {
+        holder = qx::serialOpen(QFile::encodeName(fake->devicePath()).toStdString());
+        QVERIFY(holder);
+        port = fake->devicePath();
+    } else if (port == QLatin1String("file")) {
+        port = writeFile("plain.txt", "not a tty");
+    } else if (port == QLatin1String("denied")) {
+        // Root passes every permission bit; sysfs still refuses it the
+        // writing of a read-only attribute.
+        if (geteuid() == 0) {
+            port = QStringLiteral("/sys/kernel/notes");
+            if (!QFile::exists(port))
+                QSKIP("no file that refuses root");
+        } else {
+            port = writeFile("locked", "x");
+            QVERIFY(QFile::setPermissions(port, QFileDevice::Permissions()));
+        }
+    }
     if (!port.isEmpty())
         w<QComboBox>("cbCOM")->setEditText(port);
     form->bEngClicked();
     w<QPushButton>("bConnect")->click();
+    if (holder)
+        qx::serialClose(holder);
     QVERIFY(!form->port().isConnected());
     QCOMPARE(form->statusCodes(), (QList<int>{code, 5}));
-    QCOMPARE(logLines().last(), QStringLiteral("Connect to device."));
+    QCOMPARE(logLines(), (QStringList{english, QStringLiteral("Connect to device.")}));
     QVERIFY(!w<QGroupBox>("grUpdate")->isEnabled());
+    form->bRusClicked();
+    QCOMPARE(logLines().first(), russian);
+    form->bEngClicked();
+    QCOMPARE(logLines().first(), english);
 }
 
 void TestQxupForm::connectStartsANewLog()
@@ -535,20 +585,28 @@ void TestQxupForm::fileSystemFailures_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("codes");
-    QTest::newRow("create refused") << int(Fault::Refuse) << 41 << 1 << QList<int>{23, 32};
-    QTest::newRow("create unanswered") << int(Fault::Drop) << 41 << 11 << QList<int>{104, 23, 32};
-    QTest::newRow("a block unanswered") << int(Fault::Drop) << 43 << 21 << QList<int>{104, 31, 32};
-    QTest::newRow("a block with a wrong offset") << int(Fault::WrongOffset) << 43 << 1 << QList<int>{24, 31, 32};
+    QTest::addColumn<QList<quint32>>("modes");
+    // Preparation 2, 0; the first file 2 and, unless refused, 0; the second 2, 0.
+    QTest::newRow("create refused") << int(Fault::Refuse) << 41 << 1 << QList<int>{23, 32}
+                                    << QList<quint32>{2, 0, 2, 2, 0};
+    QTest::newRow("create unanswered") << int(Fault::Drop) << 41 << 11 << QList<int>{104, 23, 32}
+                                       << QList<quint32>{2, 0, 2, 2, 0};
+    QTest::newRow("a block unanswered") << int(Fault::Drop) << 43 << 21 << QList<int>{104, 31, 32}
+                                        << QList<quint32>{2, 0, 2, 0, 2, 0};
+    QTest::newRow("a block with a wrong offset") << int(Fault::WrongOffset) << 43 << 1 << QList<int>{24, 31, 32}
+                                                 << QList<quint32>{2, 0, 2, 0, 2, 0};
 }
 
 // The first file fails; the second is written all the same, and the log
-// names the file that failed.
+// names the file that failed. Failed blocks end in normal mode; a refused
+// file leaves the tester in file-system mode.
 void TestQxupForm::fileSystemFailures()
 {
     QFETCH(int, fault);
     QFETCH(int, command);
     QFETCH(int, count);
     QFETCH(QList<int>, codes);
+    QFETCH(QList<quint32>, modes);
     form->devMode();
     connectFake();
     QListWidget* list = w<QListWidget>("lFSpath");
@@ -558,6 +616,7 @@ void TestQxupForm::fileSystemFailures()
     w<QPushButton>("bUpdateFS")->click();
     QCOMPARE(form->statusCodes().mid(4), codes);
     QCOMPARE(form->statusArguments().at(4 + codes.size() - 2), QStringLiteral("one.txt"));
+    QCOMPARE(fake->modes(), modes);
     const QList<FakeQxup::File> files = fake->files();
     QVERIFY(!files.isEmpty());
     QCOMPARE(files.last().name, QStringLiteral("two.txt"));
@@ -625,19 +684,72 @@ void TestQxupForm::combinedUpdateRefusesBadFiles()
     QVERIFY(form->port().isConnected());
 }
 
-void TestQxupForm::combinedUpdateStopsAfterFailedFiles()
+void TestQxupForm::combinedUpdateGoesOnAfterFailedFiles_data()
 {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("failed");       // the file the log names
+    QTest::addColumn<QList<int>>("fsCodes");   // the file-system step's lines
+    QTest::newRow("second file refused") << int(Fault::Refuse) << 1 << "b.txt" << QList<int>{23};
+    QTest::newRow("a block of the first file answered wrongly") << int(Fault::WrongOffset) << 0 << "a.txt"
+                                                                 << QList<int>{24, 31};
+}
+
+// A file that fails does not stop "Flash ROM": the FPGA and the CPU are
+// written, the port is let go, and the last line says files failed, never
+// that the update finished as a whole.
+void TestQxupForm::combinedUpdateGoesOnAfterFailedFiles()
+{
+    QFETCH(int, fault);
+    QFETCH(int, skip);
+    QFETCH(QString, failed);
+    QFETCH(QList<int>, fsCodes);
+    form->show();
+    form->bEngClicked();
     connectFake();
     const QList<QPair<QByteArray, QByteArray>> files{{"a.txt", pattern(5, 1)}, {"b.txt", pattern(6, 2)}};
     w<QLineEdit>("lROMpath")->setText(writeFile("all.qxup", combinedFile(files)));
-    fake->addFault(Fault::Refuse, 41, 1, 1);
+    fake->addFault(Fault(fault), fault == int(Fault::Refuse) ? 41 : 43, 1, skip);
     w<QPushButton>("bUpdate")->click();
-    QCOMPARE(form->statusCodes().mid(4), (QList<int>{23, 32}));
-    QCOMPARE(form->statusArguments().at(4), QStringLiteral("b.txt"));
-    QCOMPARE(fake->count(3), 0);
-    QCOMPARE(fake->count(13), 0);
-    QVERIFY(form->port().isConnected());
-    QVERIFY(w<QGroupBox>("grUpdate")->isEnabled());
+    const QList<int> expected = fsCodes + QList<int>{8, 13, 16, 18, 9, 19, 22, 10, 33, 5};
+    QCOMPARE(form->statusCodes().mid(4), expected);
+    QVERIFY(!form->statusCodes().contains(11));
+    QCOMPARE(form->statusArguments().at(4 + fsCodes.size() - 1), failed);
+    const QStringList lines = logLines();
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("Device updated, but some file system files failed."));
+    QCOMPARE(fake->fpgaImage().left(fpgaImage.size()), fpgaImage);
+    QCOMPARE(fake->cpuImage().left(cpuImage.size()), cpuImage);
+    QCOMPARE(fake->modes().mid(fake->modes().size() - 4), (QList<quint32>{1, 0, 4, 0}));
+    QVERIFY(!form->port().isConnected());
+    QVERIFY(w<QPushButton>("bConnect")->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("QX Updater"));
+    w<QPushButton>("bRus")->click();
+    QCOMPARE(logLines().at(lines.size() - 2),
+             QString::fromUtf8("Прибор обновлён, но часть файлов файловой системы не записана."));
+}
+
+void TestQxupForm::titleResetByLanguageSwitch_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("to English") << false;
+    QTest::newRow("to Russian") << true;
+}
+
+// After a failed update the title keeps the last progress, until the
+// language is switched: the texts are set anew, the title with them.
+void TestQxupForm::titleResetByLanguageSwitch()
+{
+    QFETCH(bool, russian);
+    form->show();
+    connectFake();
+    w<QLineEdit>("lROMpath")->setText(writeFile("all.qxup", combinedFile()));
+    // The FPGA image's fourth and last block goes unanswered.
+    fake->addFault(Fault::Drop, 1, 21, 3);
+    w<QPushButton>("bUpdate")->click();
+    QCOMPARE(form->statusCodes().mid(4), (QList<int>{13, 16, 18, 104, 104}));
+    QCOMPARE(form->windowTitle(), QStringLiteral("QX Updater. 100%"));
+    w<QPushButton>(russian ? "bRus" : "bEng")->click();
+    QCOMPARE(form->windowTitle(), QStringLiteral("QX Updater"));
 }
 
 void TestQxupForm::procedureFailures_data()
@@ -735,8 +847,11 @@ void TestQxupForm::controlsLockedWhileUpdating()
     poke.setInterval(0);
     connect(&poke, &QTimer::timeout, this, [&] {
         ++checks;
+        // The controls are locked; the progress bars are not greyed.
         locked = locked && !w<QPushButton>("bDisconnect")->isEnabled() && !w<QPushButton>("bUpdate")->isEnabled()
-                 && !w<QGroupBox>("grUpdate")->isEnabled();
+                 && !w<QPushButton>("bOpenROM")->isEnabled() && !w<QLineEdit>("lROMpath")->isEnabled()
+                 && w<QProgressBar>("progFS")->isEnabled() && w<QProgressBar>("progFPGA")->isEnabled()
+                 && w<QProgressBar>("progCPU")->isEnabled();
         w<QPushButton>("bDisconnect")->click();
         w<QPushButton>("bUpdate")->click();
         form->bDisconnectClicked();
@@ -753,6 +868,11 @@ void TestQxupForm::controlsLockedWhileUpdating()
     QCOMPARE(fake->count(13), 1);
     QCOMPARE(form->statusCodes().mid(4), (QList<int>{13, 16, 18, 9, 19, 22, 10, 11, 5}));
     QVERIFY(w<QPushButton>("bConnect")->isEnabled());
+    // Locked controls come back as the state wants them.
+    connectFake();
+    QVERIFY(w<QPushButton>("bUpdate")->isEnabled());
+    QVERIFY(w<QPushButton>("bOpenROM")->isEnabled());
+    QVERIFY(w<QLineEdit>("lROMpath")->isEnabled());
 }
 
 QTEST_MAIN(TestQxupForm)
