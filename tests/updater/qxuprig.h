@@ -76,6 +76,21 @@ inline QByteArray buildUpdateFile(const UpdateParts& p)
     return out;
 }
 
+// The update file that "fake_qxup --sample FILE" writes, to try "Flash ROM"
+// on the fake tester: small images that say what they are, and one file of
+// each type the tester knows (plain, icon, language).
+inline UpdateParts sampleParts()
+{
+    UpdateParts p;
+    p.cpu = QByteArray("qxup sample CPU image\n") + pattern(3000, 21);
+    p.fpga = QByteArray("qxup sample FPGA image\n") + pattern(5000, 22);
+    p.files << qMakePair(QByteArray("readme.txt"),
+                         QByteArray("A file system file from the sample update of fake_qxup.\n"));
+    p.files << qMakePair(QByteArray("logo.ico"), pattern(600, 23));
+    p.files << qMakePair(QByteArray("ru.loc"), QByteArray("qxup sample language file\n"));
+    return p;
+}
+
 } // namespace qxuprig
 
 #endif // QXUPRIG_H

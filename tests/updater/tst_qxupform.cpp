@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -73,6 +74,7 @@ private slots:
     void combinedUpdateRefusesBadFiles();
     void combinedUpdateGoesOnAfterFailedFiles_data();
     void combinedUpdateGoesOnAfterFailedFiles();
+    void sampleFileGoesThrough();
     void titleResetByLanguageSwitch_data();
     void titleResetByLanguageSwitch();
     void procedureFailures_data();
@@ -726,6 +728,44 @@ void TestQxupForm::combinedUpdateGoesOnAfterFailedFiles()
     w<QPushButton>("bRus")->click();
     QCOMPARE(logLines().at(lines.size() - 2),
              QString::fromUtf8("Прибор обновлён, но часть файлов файловой системы не записана."));
+}
+
+// The update file that fake_qxup writes for trying qxup goes through "Flash
+// ROM" whole: the fake ends up holding every image and file of it.
+void TestQxupForm::sampleFileGoesThrough()
+{
+    const QString path = dir->filePath(QStringLiteral("sample.qxup"));
+    QProcess writer;
+    writer.start(QStringLiteral(FAKE_QXUP_PATH), {QStringLiteral("--sample"), path});
+    QVERIFY2(writer.waitForFinished(30000), qPrintable(writer.errorString()));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+    QVERIFY(writer.readAllStandardOutput().contains(QFile::encodeName(path)));
+    const qxuprig::UpdateParts sample = qxuprig::sampleParts();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), qxuprig::buildUpdateFile(sample));
+    file.close();
+
+    form->show();
+    connectFake();
+    w<QLineEdit>("lROMpath")->setText(path);
+    w<QPushButton>("bUpdate")->click();
+    QCOMPARE(form->statusCodes().mid(4), (QList<int>{8, 13, 16, 18, 9, 19, 22, 10, 11, 5}));
+    QCOMPARE(fake->cpuLength(), quint32(sample.cpu.size()));
+    QCOMPARE(fake->cpuImage().left(sample.cpu.size()), sample.cpu);
+    QCOMPARE(fake->fpgaLength(), quint32(sample.fpga.size()));
+    QCOMPARE(fake->fpgaImage().left(sample.fpga.size()), sample.fpga);
+    const QList<FakeQxup::File> got = fake->files();
+    QCOMPARE(got.size(), sample.files.size());
+    for (int i = 0; i < got.size(); ++i) {
+        QCOMPARE(got.at(i).rawName, sample.files.at(i).first);
+        QCOMPARE(got.at(i).size, quint32(sample.files.at(i).second.size()));
+        QCOMPARE(got.at(i).data.left(sample.files.at(i).second.size()), sample.files.at(i).second);
+    }
+    QCOMPARE(int(got.at(1).type), 3);   // logo.ico
+    QCOMPARE(int(got.at(2).type), 5);   // ru.loc
+    QVERIFY(!form->port().isConnected());
 }
 
 void TestQxupForm::titleResetByLanguageSwitch_data()
