@@ -237,6 +237,10 @@ void MainForm::appendLine(int code, const QString& argument)
 {
     QString line = statusText(code);
     if (!argument.isEmpty()) {
+        // The text's full stop gives way to the argument:
+        // "Error on COM port opening: no such device".
+        if (line.endsWith(QLatin1Char('.')))
+            line.chop(1);
         const bool reason = code == ComPort::OpenError;
         line += QStringLiteral(": ") + (reason ? tr(argument.toUtf8().constData()) : argument);
     }

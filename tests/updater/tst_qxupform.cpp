@@ -231,20 +231,20 @@ void TestQxupForm::connectFailureLogsTheCode_data()
     QTest::addColumn<QString>("english");  // the first line of the log
     QTest::addColumn<QString>("russian");
     QTest::newRow("no such device") << false << "/dev/no-such-qxup-port" << 101
-                                    << "Error on COM port opening.: no such device"
-                                    << QString::fromUtf8("Ошибка открытия COM-порта.: нет такого устройства");
+                                    << "Error on COM port opening: no such device"
+                                    << QString::fromUtf8("Ошибка открытия COM-порта: нет такого устройства");
     QTest::newRow("port busy") << false << "busy" << 101
-                               << "Error on COM port opening.: the port is in use by another program"
-                               << QString::fromUtf8("Ошибка открытия COM-порта.: порт занят другой программой");
+                               << "Error on COM port opening: the port is in use by another program"
+                               << QString::fromUtf8("Ошибка открытия COM-порта: порт занят другой программой");
     QTest::newRow("no permission") << false << "denied" << 101
-                                   << "Error on COM port opening.: no permission to open the port"
-                                   << QString::fromUtf8("Ошибка открытия COM-порта.: нет прав на открытие порта");
+                                   << "Error on COM port opening: no permission to open the port"
+                                   << QString::fromUtf8("Ошибка открытия COM-порта: нет прав на открытие порта");
     QTest::newRow("not a serial port") << false << "file" << 101
-                                       << "Error on COM port opening.: not a serial port"
-                                       << QString::fromUtf8("Ошибка открытия COM-порта.: это не последовательный порт");
+                                       << "Error on COM port opening: not a serial port"
+                                       << QString::fromUtf8("Ошибка открытия COM-порта: это не последовательный порт");
     QTest::newRow("not a port name") << false << "../ttyS0" << 101
-                                     << "Error on COM port opening.: not a port name"
-                                     << QString::fromUtf8("Ошибка открытия COM-порта.: это не имя порта");
+                                     << "Error on COM port opening: not a port name"
+                                     << QString::fromUtf8("Ошибка открытия COM-порта: это не имя порта");
     QTest::newRow("old firmware") << true << "" << 107 << "Old device firmware."
                                   << QString::fromUtf8("Устаревшая прошивка прибора.");
 }
