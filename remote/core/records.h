@@ -627,14 +627,14 @@ struct PtpServer {                     // 200 bytes
     qint64 tAverage;                   // 112 ns
     qint64 discrepancy;                // 120 ns
     qint64 syncPdv;                    // 128 ns
-    // The tester sends its message counters as signed numbers.
-    qint32 syncCount;                  // 136
-    qint32 delayReqCount;              // 140
+    // Message counts: unsigned, so a count past 2^31 never shows negative.
+    quint32 syncCount;                 // 136
+    quint32 delayReqCount;             // 140
     quint8 reserved144[24];            // 144
-    qint32 followUpCount;              // 168
-    qint32 delayRespCount;             // 172
+    quint32 followUpCount;             // 168
+    quint32 delayRespCount;            // 172
     quint8 reserved176[4];             // 176
-    qint32 announceCount;              // 180
+    quint32 announceCount;             // 180
     quint8 reserved184[16];            // 184
 };
 
@@ -1140,6 +1140,14 @@ static_assert(Size == PortCountersOffset + int(sizeof(PortCounters)) * PortCount
 inline quint64 lostFrames(quint64 tx, quint64 rx)
 {
     return tx > rx ? tx - rx : 0;
+}
+
+// The frames a PTP server sent us (Follow up, Announce, Delay response and
+// Sync), summed in 64 bits so four large counts never wrap. The PTP form and
+// the report both show this sum.
+inline quint64 ptpRxFrames(const PtpServer& s)
+{
+    return quint64(s.followUpCount) + s.announceCount + s.delayRespCount + s.syncCount;
 }
 
 // IPv4 as a settings record holds it: first octet in the most significant byte.

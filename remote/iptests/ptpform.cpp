@@ -193,8 +193,7 @@ void PTPForm::showDetails(const PtpServer* s)
     ui->lPrio1->setText(QString::number(a[AnnPriority1]));
     ui->lPrio2->setText(QString::number(a[AnnPriority2]));
 
-    const qint64 rx = qint64(s->followUpCount) + s->announceCount + s->delayRespCount + s->syncCount;
-    ui->lRx->setText(QString::number(rx));
+    ui->lRx->setText(QString::number(ptpRxFrames(*s)));
     ui->lAnnounceV->setText(QString::number(s->announceCount));
     ui->lSyncV->setText(QString::number(s->syncCount));
     ui->lFUpV->setText(QString::number(s->followUpCount));

@@ -34,11 +34,22 @@ double barValue(double value)
 }
 
 // Both axes of the frame-loss chart run from 0 to 100 percent.
-float percentInBox(float value)
+float percentInBox(double value)
 {
-    if (!std::isfinite(value) || value < 0.0f)
+    if (!std::isfinite(value) || value < 0.0)
         return 0.0f;
-    return value > 100.0f ? 100.0f : value;
+    return value > 100.0 ? 100.0f : float(value);
+}
+
+// A number on a chart: 'f' with the given decimals while it is short enough
+// for its place; a larger one (a record can hold anything up to the double
+// maximum) in three significant digits, e.g. 1.8e+308, never hundreds of
+// digits.
+QString chartNumber(double value, int decimals)
+{
+    if (std::fabs(value) < 1e5)
+        return QString::number(value, 'f', decimals);
+    return QString::number(value, 'g', 3);
 }
 
 // Text placed so that it ends about at x (30 units per character).
@@ -103,22 +114,28 @@ void PDFCreator::drawChart(int x, int* y, QPainter* painter, const QString& titl
         double max = 0.0;
         for (double v : values)
             max = qMax(max, barValue(v));
+        // The scale labels have the margin left of the axis; the quarters
+        // are taken of max (not max times i), which cannot overflow.
         for (int i = 0; i <= 4; ++i)
-            painter->drawText(a.left - 380, a.bottom + (i * a.plotHeight) / 4,
-                              QString::number(i * max * 0.25, 'f', 2));
+            drawFittedText(painter, a.left - 380, a.bottom + (i * a.plotHeight) / 4, 360,
+                           chartNumber(max * (i * 0.25), 2));
 
         painter->setBrush(QBrush(Qt::darkRed, Qt::SolidPattern));
         for (int k = 0; k < values.size(); ++k) {
             const double value = barValue(values.at(k));
-            // value <= max, so the bar stays inside the plot.
-            const int h = max > 0.0 ? int(a.plotHeight * value / max) : 0;
+            // value / max lies in 0..1, so the bar stays inside the plot
+            // however large the values are; the plot height times a value
+            // could overflow to an infinity.
+            const int h = max > 0.0 ? coordinate(a.plotHeight * (value / max)) : 0;
             const int barLeft = a.left + (k + 1) * step - step / 4;
             painter->setPen(QPen(Qt::red));
             painter->drawRect(QRect(QPoint(barLeft, a.bottom), QPoint(barLeft + step / 2 - 1, a.bottom + h - 1))
                                   .normalized());
             painter->setPen(QPen(Qt::black));
-            const QString text = QString::number(value, 'f', std::fabs(value - 100.0) < 0.01 ? 0 : 2);
-            painter->drawText(textLeft(a.left + (k + 1) * step, text), a.bottom + h - 20, text);
+            const QString text = chartNumber(value, std::fabs(value - 100.0) < 0.01 ? 0 : 2);
+            const int textX = textLeft(a.left + (k + 1) * step, text);
+            // A label wider than the distance to the next bar is drawn smaller.
+            drawFittedText(painter, textX, a.bottom + h - 20, qMax(step - 20, 1), text);
         }
     }
 
@@ -138,7 +155,7 @@ void PDFCreator::drawFrameLossChart(int x, int* y, QPainter* painter, const QStr
 
     painter->setFont(QFont(QStringLiteral("Arial"), 7));
     for (int v = 0; v <= 100; v += 25) {
-        const int yv = a.bottom + int(float(v) * ys);
+        const int yv = a.bottom + coordinate(double(float(v) * ys));
         const QString text = QString::number(double(v), 'g', 6);
         painter->setPen(QPen(Qt::black));
         painter->drawText(a.left - 60 * text.length() - 140, yv + 20, text);
@@ -148,7 +165,7 @@ void PDFCreator::drawFrameLossChart(int x, int* y, QPainter* painter, const QStr
         }
     }
     for (int v = 0; v <= 100; v += 10) {
-        const int xv = a.left + int(float(v) * xs);
+        const int xv = a.left + coordinate(double(float(v) * xs));
         const QString text = QString::number(double(v), 'g', 6);
         painter->setPen(QPen(Qt::black));
         painter->drawText(textLeft(xv, text), a.boxTop + height - 200, text);
@@ -161,8 +178,8 @@ void PDFCreator::drawFrameLossChart(int x, int* y, QPainter* painter, const QStr
     if (points.size() >= 2) {
         painter->setPen(QPen(Qt::red));
         auto place = [&](const QPointF& p) {
-            return QPoint(a.left + int(percentInBox(float(p.x())) * xs),
-                          a.bottom + int(percentInBox(float(p.y())) * ys));
+            return QPoint(a.left + coordinate(double(percentInBox(p.x()) * xs)),
+                          a.bottom + coordinate(double(percentInBox(p.y()) * ys)));
         };
         for (int i = 1; i < points.size(); ++i)
             painter->drawLine(place(points.at(i - 1)), place(points.at(i)));

@@ -131,6 +131,10 @@ private:
                          const QString& text);
     // Draws text at (x, baseline), smaller when it is wider than room.
     static void drawFittedText(QPainter* painter, int x, int baseline, int room, const QString& text);
+    // A page coordinate from a computed value: truncated towards zero, not a
+    // number as 0, and anything beyond the pages held at a bound far off the
+    // paper (a float-to-int conversion out of range is undefined).
+    static int coordinate(double value);
 
     // --- Header
     void printHeader(int x, int* y, QPainter* painter, const QString& title);

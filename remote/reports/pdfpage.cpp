@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 #include "formathelpers.h"
 
 namespace {
@@ -49,6 +51,20 @@ bool PDFCreator::breakPageIfNeeded(QPainter* painter, int* y, int needed)
 }
 
 // --- Row painters ----------------------------------------------------------
+
+int PDFCreator::coordinate(double value)
+{
+    // Far beyond any page, yet small enough that sums of a few coordinates
+    // stay inside int.
+    constexpr double bound = 1 << 24;
+    if (std::isnan(value))
+        return 0;
+    if (value > bound)
+        return int(bound);
+    if (value < -bound)
+        return -int(bound);
+    return int(value);
+}
 
 void PDFCreator::drawFittedText(QPainter* painter, int x, int baseline, int room, const QString& text)
 {
@@ -122,7 +138,7 @@ void PDFCreator::drawRow4(int x, int* y, QPainter* painter, const QString& text1
     }
     const int w = tableWidth;
     const int lefts[4] = {x, x + w / 5, x + (2 * w) / 5, x + (3 * w) / 5};
-    const int widths[4] = {w / 5, w / 5, w / 5, int(w * 0.4)};
+    const int widths[4] = {w / 5, w / 5, w / 5, coordinate(w * 0.4)};
     const QString texts[4] = {text1, text2, text3, text4};
     painter->fillRect(QRect(QPoint(x, *y), QPoint(x + widths[0] - 1, *y + RowHeight - 1)), labelGrey);
     for (int i = 0; i < 4; ++i)

@@ -633,18 +633,14 @@ void PDFCreator::printPtpResults(int x, int* y, QPainter* painter, int port)
     drawTextRow(x, y, painter, tr("Priority #2"), number(a[52]));
 
     drawTitleRow(x, y, painter, tr("Statistics"), 8, titleCyan);
-    // The report has always printed these counters unsigned; summed in 64
-    // bits so four large counters do not wrap.
-    const auto count = [](qint32 v) { return quint32(v); };
-    const quint64 received = quint64(count(s.followUpCount)) + count(s.announceCount)
-        + count(s.delayRespCount) + count(s.syncCount);
-    drawTextRow(x, y, painter, tr("Rx frames"), number(received));
-    drawTextRow(x, y, painter, tr("Announcement"), number(count(s.announceCount)));
-    drawTextRow(x, y, painter, tr("Synchronization"), number(count(s.syncCount)));
-    drawTextRow(x, y, painter, tr("Follow up"), number(count(s.followUpCount)));
-    drawTextRow(x, y, painter, tr("Delay response"), number(count(s.delayRespCount)));
-    drawTextRow(x, y, painter, tr("Tx frames"), number(count(s.delayReqCount)));
-    drawTextRow(x, y, painter, tr("Delay request"), number(count(s.delayReqCount)));
+    // The same numbers as the PTP form's statistics tab.
+    drawTextRow(x, y, painter, tr("Rx frames"), number(ptpRxFrames(s)));
+    drawTextRow(x, y, painter, tr("Announcement"), number(s.announceCount));
+    drawTextRow(x, y, painter, tr("Synchronization"), number(s.syncCount));
+    drawTextRow(x, y, painter, tr("Follow up"), number(s.followUpCount));
+    drawTextRow(x, y, painter, tr("Delay response"), number(s.delayRespCount));
+    drawTextRow(x, y, painter, tr("Tx frames"), number(s.delayReqCount));
+    drawTextRow(x, y, painter, tr("Delay request"), number(s.delayReqCount));
 
     drawTitleRow(x, y, painter, tr("Measuring"), 6, titleCyan);
     drawTextRow(x, y, painter, tr("Tms"), nsToText(s.tms));

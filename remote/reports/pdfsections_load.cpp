@@ -111,16 +111,16 @@ QString pingStatusWord(quint8 status)
 }
 
 // The address cell of a trace hop: its address when answered, a mark while
-// running or timed out, "---" for a code with no word.
+// running or timed out. Any other code (the end of the trace, 4, or one the
+// tester has no word for) leaves the cell empty.
 QString traceHopText(const TraceHop& hop)
 {
     switch (hop.status) {
-    case TraceEmpty: return QString();
     case TraceRunning: return QStringLiteral("...");
     case TraceAnswered:
     case TraceAnsweredAlt: return ipToText(hop.ip, true);
     case TraceTimeout: return trPdf(QT_TRANSLATE_NOOP("PDFCreator", "timeout"));
-    default: return QStringLiteral("---");
+    default: return QString();
     }
 }
 

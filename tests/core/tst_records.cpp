@@ -45,6 +45,8 @@ private slots:
     void dnsHostUnterminatedField();
     void lostFrames_data();
     void lostFrames();
+    void ptpCounters_data();
+    void ptpCounters();
     void defaultHeaders_data();
     void defaultHeaders();
     void defaultFieldValues();
@@ -364,6 +366,42 @@ void TestRecords::lostFrames()
     QFETCH(quint64, rx);
     QFETCH(quint64, lost);
     QCOMPARE(::lostFrames(tx, rx), lost);
+}
+
+// A PTP server's five message counters as the tester sends them
+// (little-endian, at 136, 140, 168, 172 and 180): unsigned, and the four
+// received ones summed without wrapping.
+void TestRecords::ptpCounters_data()
+{
+    QTest::addColumn<QByteArray>("hex"); // sync, delay req, follow up, delay resp, announce
+    QTest::addColumn<QList<quint32>>("counts");
+    QTest::addColumn<quint64>("rx");
+    QTest::newRow("0xFFFFFFFD each") << QByteArray("fdffffff fdffffff fdffffff fdffffff fdffffff")
+                                     << QList<quint32>{0xFFFFFFFDu, 0xFFFFFFFDu, 0xFFFFFFFDu, 0xFFFFFFFDu,
+                                                       0xFFFFFFFDu}
+                                     << quint64(4) * 0xFFFFFFFDu;
+    QTest::newRow("2^31 sync") << QByteArray("00000080 01000000 00000000 00000000 00000000")
+                               << QList<quint32>{0x80000000u, 1u, 0u, 0u, 0u} << quint64(0x80000000u);
+    QTest::newRow("small") << QByteArray("20030000 64000000 20030000 64000000 c8000000")
+                           << QList<quint32>{800u, 100u, 800u, 100u, 200u} << quint64(1900);
+}
+
+void TestRecords::ptpCounters()
+{
+    QFETCH(QByteArray, hex);
+    QFETCH(QList<quint32>, counts);
+    QFETCH(quint64, rx);
+    const QByteArray bytes = QByteArray::fromHex(hex.replace(' ', ""));
+    QCOMPARE(bytes.size(), 20);
+    QByteArray raw(int(sizeof(PtpServer)), '\0');
+    const int offsets[5] = {136, 140, 168, 172, 180};
+    for (int i = 0; i < 5; ++i)
+        raw.replace(offsets[i], 4, bytes.mid(4 * i, 4));
+    PtpServer s;
+    std::memcpy(&s, raw.constData(), sizeof(s));
+    QCOMPARE((QList<quint32>{s.syncCount, s.delayReqCount, s.followUpCount, s.delayRespCount, s.announceCount}),
+             counts);
+    QCOMPARE(ptpRxFrames(s), rx);
 }
 
 // Golden bytes written by hand from the table of built-in defaults.

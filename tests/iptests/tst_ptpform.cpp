@@ -7,8 +7,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstring>
@@ -19,7 +21,11 @@
 #include "formathelpers.h"
 #include "formrig.h"
 #include "ipbench.h"
+#include "pdfcreator.h"
+#include "pdfread.h"
 #include "ptpform.h"
+#include "resultfile.h"
+#include "resultfile_bench.h"
 
 namespace {
 
@@ -61,6 +67,8 @@ private slots:
     void serverColumn_data();
     void serverColumn();
     void announceDetails();
+    void countersMatchTheReport_data();
+    void countersMatchTheReport();
     void detailsNeedARow_data();
     void detailsNeedARow();
     void times_data();
@@ -265,8 +273,9 @@ void tst_PTPForm::serverColumn()
     QCOMPARE(b.servers()->item(3, 1)->textAlignment(), int(Qt::AlignCenter));
 }
 
-// Each Announce field from its standard offset; counters as the tester sends
-// them (signed), their sum without wrapping; delays through nsToText.
+// Each Announce field from its standard offset; counters unsigned (a count
+// past 2^31 never shows negative), their sum without wrapping; delays
+// through nsToText.
 void tst_PTPForm::announceDetails()
 {
     PtpBench b;
@@ -288,7 +297,7 @@ void tst_PTPForm::announceDetails()
     s.syncCount = 2000000000;
     s.followUpCount = 2000000000;
     s.announceCount = 500000000;
-    s.delayRespCount = -3;
+    s.delayRespCount = 0xFFFFFFFDu;
     s.delayReqCount = 17;
     s.tms = 1500;
     s.tsm = -2500000;
@@ -299,9 +308,85 @@ void tst_PTPForm::announceDetails()
     b.form.loadSettings(0);
     b.form.res_rcv(0x000F);
     QCOMPARE(details(b), (QStringList{"-3", "192.168.002.003", "00-1b-19-ff-fe-ab-cd-ef", "4660", "44", "2", "248",
-                                      "254", "160", "128", "127", "4499999997", "500000000", "2000000000",
-                                      "2000000000", "-3", "17", "17", nsToText(1500), nsToText(-2500000),
+                                      "254", "160", "128", "127", "8794967293", "500000000", "2000000000",
+                                      "2000000000", "4294967293", "17", "17", nsToText(1500), nsToText(-2500000),
                                       nsToText(999), nsToText(3000000000LL), nsToText(0)}));
+}
+
+// One server, read from the same stored bytes by the form and by the PTP
+// report: every counter shows the same unsigned number in both, and the Rx
+// sum goes past 32 bits without wrapping.
+void tst_PTPForm::countersMatchTheReport_data()
+{
+    QTest::addColumn<uint>("sync");
+    QTest::addColumn<uint>("followUp");
+    QTest::addColumn<uint>("announce");
+    QTest::addColumn<uint>("delayResp");
+    QTest::addColumn<uint>("delayReq");
+    QTest::addColumn<QString>("rx");
+    QTest::newRow("all 0xFFFFFFFD") << 0xFFFFFFFDu << 0xFFFFFFFDu << 0xFFFFFFFDu << 0xFFFFFFFDu << 0xFFFFFFFDu
+                                    << "17179869172";
+    QTest::newRow("2^31") << 0x80000000u << 0u << 0u << 0u << 0x80000000u << "2147483648";
+    QTest::newRow("all ones") << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xFFFFFFFFu
+                              << "17179869180";
+    QTest::newRow("small") << 800u << 800u << 200u << 100u << 100u << "1900";
+}
+
+void tst_PTPForm::countersMatchTheReport()
+{
+    QFETCH(uint, sync);
+    QFETCH(uint, followUp);
+    QFETCH(uint, announce);
+    QFETCH(uint, delayResp);
+    QFETCH(uint, delayReq);
+    QFETCH(QString, rx);
+
+    QByteArray record = ResultFile::build();
+    ResultFile::Writer w(record);
+    const int at = ResultFile::PtpResults + 200 * ResultFile::PtpSelectedRow;
+    w.u32(at + 136, sync);
+    w.u32(at + 140, delayReq);
+    w.u32(at + 168, followUp);
+    w.u32(at + 172, delayResp);
+    w.u32(at + 180, announce);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        PDFCreator writer;
+        const ReportParams params = ResultFile::params(false, 0x8000);
+        writer.start_report(dir.path(), record, &params);
+        QVERIFY(writer.wait(60000));
+        QCOMPARE(writer.outcome().written, QStringList{QStringLiteral("ptp.pdf")});
+    }
+    const QString report = PdfRead::text(dir.filePath(QStringLiteral("ptp.pdf")));
+    QVERIFY(!report.isEmpty());
+
+    PtpBench b;
+    std::memcpy(&b.dev.ptpResults[0].servers[ResultFile::PtpSelectedRow], record.constData() + at,
+                sizeof(PtpServer));
+    b.dev.testState.ptp[0].selectedRow = ResultFile::PtpSelectedRow;
+    b.form.loadSettings(0);
+    b.form.res_rcv(0x000F);
+
+    const struct {
+        const char* field;
+        const char* label; // in the report
+        QString value;
+    } rows[] = {
+        {"lRx", "Rx frames", rx},
+        {"lAnnounceV", "Announcement", QString::number(announce)},
+        {"lSyncV", "Synchronization", QString::number(sync)},
+        {"lFUpV", "Follow up", QString::number(followUp)},
+        {"lDRespV", "Delay response", QString::number(delayResp)},
+        {"lTx", "Tx frames", QString::number(delayReq)},
+        {"lDReqV", "Delay request", QString::number(delayReq)},
+    };
+    for (const auto& row : rows) {
+        QCOMPARE(b.text(row.field), row.value);
+        const QRegularExpression printed(QStringLiteral("%1\\s+%2\\n").arg(QLatin1String(row.label), row.value));
+        QVERIFY2(report.contains(printed), qPrintable(QStringLiteral("%1 %2").arg(row.label, row.value)));
+    }
 }
 
 void tst_PTPForm::detailsNeedARow_data()

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -366,6 +367,101 @@ private slots:
         }
     }
 
+    // A latency near the double maximum, and a later row that puts the chart
+    // in microseconds: the page still reads well. The huge bar fills the
+    // plot, the scale and the bar labels are short numbers, and every word
+    // stays on the paper.
+    void latencyNearTheDoubleMaximum()
+    {
+        QByteArray record = ResultFile::build();
+        ResultFile::Writer w(record);
+        const int lat0 = ResultFile::rfcResults(0) + 160;
+        const double huge = std::numeric_limits<double>::max() / 1.05;
+        w.f64(lat0 + 8, huge); // row 0 (64 bytes) measured; row 2 (500 us) sets the unit
+        const QString folder = dir.filePath(QStringLiteral("latmax"));
+        QCOMPARE(write(folder, record, true, 0x2).written, QStringList{QStringLiteral("rfc2544.pdf")});
+        const QString file = folder + QStringLiteral("/rfc2544.pdf");
+
+        const QList<int> pages = pagesWith(file, QStringLiteral("Latency, us"));
+        QCOMPARE(pages.size(), 1);
+        const int page = pages.first();
+        const QString text = pageText(file, page);
+        // The table keeps its own unit per row; the chart's scale ends at
+        // the huge value in microseconds, the other bars keep two decimals.
+        QVERIFY2(text.contains(QStringLiteral("1.71e+305")), qPrintable(text));
+        for (const char* label : {"0.00", "4.28e+304", "8.56e+304", "1.28e+305", "500.00", "1.50"})
+            QVERIFY2(text.contains(QLatin1String(label)), label);
+
+        const QRegularExpression numeric(QStringLiteral("^[-+0-9.e]+$"));
+        const QList<PdfRead::Word> words = PdfRead::words(file);
+        PdfRead::Word title; // the chart's title; the table's head has no comma
+        for (const PdfRead::Word& word : words) {
+            if (word.page != page)
+                continue;
+            if (word.text == QStringLiteral("Latency,"))
+                title = word;
+            QVERIFY2(word.xMin >= 0.0 && word.xMax <= 595.0, qPrintable(word.text));
+            if (numeric.match(word.text).hasMatch())
+                QVERIFY2(word.text.size() <= 9, qPrintable(word.text));
+        }
+
+        QVERIFY(title.page == page);
+
+        // The page as a picture: the huge bar is red from the axis up to the
+        // top of the plot, 1200 units (60 pixels at 60 dpi) high. The chart's
+        // box starts 600 units left of its title and is 4000 x 2000 units.
+        const QString png = folder + QStringLiteral("/latency");
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                  QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                  QString::number(page), QStringLiteral("-singlefile"), file, png});
+        QVERIFY(render.waitForFinished(30000) && render.exitCode() == 0);
+        const QImage image(png + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        const double pixel = 60.0 / 72.0; // pixels per point
+        const double unit = 72.0 / 1200.0; // points per unit
+        const QRect box(int((title.xMin - 600 * unit) * pixel), int((title.yMin - 300 * unit) * pixel),
+                        int(4000 * unit * pixel), int(2000 * unit * pixel));
+        QVERIFY(image.rect().contains(box));
+        int tallest = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            int run = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const QRgb c = image.pixel(x, y);
+                const bool red = qRed(c) > 100 && qGreen(c) < 60 && qBlue(c) < 60;
+                run = red ? run + 1 : 0;
+                tallest = qMax(tallest, run);
+            }
+        }
+        QVERIFY2(tallest >= 57 && tallest <= 62, qPrintable(QString::number(tallest)));
+    }
+
+    // Every computed coordinate of the charts and row painters: truncated
+    // like a cast, and defined for values no cast could take.
+    void coordinates_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("12.7") << 12.7 << 12;
+        QTest::newRow("-12.7") << -12.7 << -12;
+        QTest::newRow("-1200 x 0.5") << -600.0 << -600;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+        QTest::newRow("infinity") << inf << (1 << 24);
+        QTest::newRow("minus infinity") << -inf << -(1 << 24);
+        QTest::newRow("double maximum") << std::numeric_limits<double>::max() << (1 << 24);
+        QTest::newRow("past int") << 3e9 << (1 << 24);
+        QTest::newRow("below int") << -3e9 << -(1 << 24);
+        QTest::newRow("the bound") << double(1 << 24) << (1 << 24);
+    }
+
+    void coordinates()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(PDFCreator::coordinate(value), expected);
+    }
+
     // Values a chart cannot place (not a number, infinite, negative, far
     // beyond the scale) never draw outside the chart's plot.
     void chartsStayInTheirBox_data()
@@ -377,6 +473,8 @@ private slots:
         QTest::newRow("bars: nan, inf, negative") << false << QList<double>{nan, -inf, -5e30, 10.0};
         QTest::newRow("bars: all zero") << false << QList<double>{0.0, 0.0};
         QTest::newRow("bars: huge") << false << QList<double>{3.4e38, 1.0, -1.0};
+        QTest::newRow("bars: near the double maximum")
+            << false << QList<double>{std::numeric_limits<double>::max(), 2.0, 1e300};
         QTest::newRow("curve: far out of range") << true << QList<double>{255, 1e30, 100, -1e30, 50, nan, 0, 5};
         QTest::newRow("curve: infinite") << true << QList<double>{10, inf, 20, -inf, 30, 250};
     }

@@ -70,6 +70,33 @@ private:
             texts.insert(key, PdfRead::text(path(variant, file), page));
         return texts.value(key);
     }
+    // Status codes without a word, one per trace hop and ping entry of port
+    // A: hop i has number 11 + i, entry i sequence number 21 + i. The trace
+    // ends at hop 6 (status 0, yet a number, an address and a time), with an
+    // answered hop after it that must not print.
+    static constexpr quint8 wordlessCodes[] = {4, 6, 7, 9, 0x80, 0xFF};
+    static void fillStatusCodes(ResultFile::Writer& w)
+    {
+        using namespace ResultFile;
+        auto hop = [&w](int index, quint8 status, quint8 number) {
+            const int at = TraceHops + index * LoadArea::TraceHopSize;
+            w.u8(at, status);
+            w.bytes(at + 1, QByteArray::fromHex("0a141e28")); // 010.020.030.040
+            w.u32(at + 5, 77);
+            w.u8(at + 9, number);
+        };
+        for (int i = 0; i < 6; ++i)
+            hop(i, wordlessCodes[i], quint8(11 + i));
+        hop(6, 0, 17);
+        hop(7, 2, 18);
+        const quint8 pingCodes[] = {0, 6, 7, 9, 0x80, 0xFF};
+        for (int i = 0; i < 6; ++i) {
+            const int at = PingEntries + i * LoadArea::PingEntrySize;
+            w.u8(at, pingCodes[i]);
+            w.u16(at + 1, quint16(21 + i));
+            w.u32(at + 3, 5);
+        }
+    }
     static QByteArray record(void (*fill)(ResultFile::Writer&))
     {
         QByteArray bytes = ResultFile::build();
@@ -87,6 +114,8 @@ private slots:
         write(QStringLiteral("full"), ResultFile::build(), false);
         write(QStringLiteral("edge"), record(ResultFile::fillLoadEdges), false);
         write(QStringLiteral("qxb"), record(ResultFile::fillLoadEdges), true);
+
+        write(QStringLiteral("codes"), record(fillStatusCodes), false);
 
         QTranslator russian;
         QVERIFY(russian.load(QStringLiteral(":/QXRemote_ru.qm")));
@@ -185,7 +214,7 @@ private slots:
         // Trace: words and marks per status, the end of the trace.
         row("full", "trace.pdf", 1, "Trace settings (Port A) IP destination 008.008.004.004 Packet size, b 128 "
                                     "Pause, ms 500 Trace results (Port A) # IP Latency,ms 1 010.000.000.001 1 "
-                                    "2 timeout 3 ... 4 --- 5 008.008.008.008 15 Trace settings (Port B)");
+                                    "2 timeout 3 ... 4 5 008.008.008.008 15 Trace settings (Port B)");
         row("full", "trace.pdf", 0, "009.009.009.009", false);
         row("full", "trace.pdf", 0, "99 010.000.098.001 99 100 010.000.099.001 100");
 
@@ -213,6 +242,41 @@ private slots:
         QVERIFY2(!content.isEmpty(), "no text read");
         const bool found = content.contains(standing(expected));
         QVERIFY2(found == present, qPrintable(content.simplified()));
+    }
+
+    // A trace hop whose status has no word prints its number and an empty
+    // address and latency cell; a ping entry without a word prints "---".
+    void wordlessStatusCodes_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("status %d", wordlessCodes[i]) << i;
+    }
+
+    void wordlessStatusCodes()
+    {
+        QFETCH(int, index);
+        // Port A's results: port B keeps the full record's hundred hops.
+        const QString all = text(QStringLiteral("codes"), QStringLiteral("trace.pdf"), 0);
+        const int from = all.indexOf(QLatin1String("Trace results (Port A)"));
+        const int to = all.indexOf(QLatin1String("Trace settings (Port B)"));
+        QVERIFY(from >= 0 && to > from);
+        const QString trace = all.mid(from, to - from);
+        const QRegularExpression hopAlone(QStringLiteral("^\\s*%1\\s*$").arg(11 + index),
+                                          QRegularExpression::MultilineOption);
+        QVERIFY2(trace.contains(hopAlone), qPrintable(trace));
+        QVERIFY(!trace.contains(QLatin1String("---")));
+        QVERIFY(!trace.contains(QLatin1String("010.020.030.040")));
+        QVERIFY(!trace.contains(standing(QStringLiteral("77"))));
+        // The end of the trace: an empty row, and nothing after it.
+        QVERIFY(!trace.contains(standing(QStringLiteral("17"))));
+        QVERIFY(!trace.contains(standing(QStringLiteral("18"))));
+
+        const QString ping = text(QStringLiteral("codes"), QStringLiteral("ping.pdf"), 0);
+        QVERIFY(!all.contains(QLatin1String("---")));
+        const QRegularExpression pingDashes(QStringLiteral("^\\s*%1\\s+---\\s*$").arg(21 + index),
+                                            QRegularExpression::MultilineOption);
+        QVERIFY2(ping.contains(pingDashes), qPrintable(ping));
     }
 
     // The one-port tester: port A's sections only, and the whole of them.
@@ -310,7 +374,8 @@ private slots:
     void corruptRecord_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("expected"); // in bert, ping and trace
+        QTest::addColumn<QString>("expected");      // in bert and ping
+        QTest::addColumn<QString>("traceExpected"); // in trace
         auto fill = [](quint8 value) {
             QByteArray b = ResultFile::build();
             ResultFile::Writer w(b);
@@ -323,27 +388,30 @@ private slots:
             ResultFile::fillLoadNoise(w, seed);
             return b;
         };
-        QTest::newRow("0xFF") << fill(0xFF) << QStringLiteral("---");
-        QTest::newRow("zeros") << fill(0x00) << QStringLiteral("(Port B)");
-        QTest::newRow("0x80") << fill(0x80) << QStringLiteral("---");
+        QTest::newRow("0xFF") << fill(0xFF) << QStringLiteral("---") << QStringLiteral("255");
+        QTest::newRow("zeros") << fill(0x00) << QStringLiteral("(Port B)") << QStringLiteral("(Port B)");
+        QTest::newRow("0x80") << fill(0x80) << QStringLiteral("---") << QStringLiteral("128");
         for (quint32 seed : {1u, 7u, 1234567u})
-            QTest::addRow("noise %u", seed) << noise(seed) << QStringLiteral("(Port B)");
+            QTest::addRow("noise %u", seed) << noise(seed) << QStringLiteral("(Port B)")
+                                            << QStringLiteral("(Port B)");
     }
 
     void corruptRecord()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
+        QFETCH(QString, traceExpected);
         const QString variant = QStringLiteral("corrupt-") + QTest::currentDataTag();
         write(variant, bytes, false);
         for (const QString& file : loadFiles)
             QVERIFY2(PdfRead::pages(path(variant, file)) > 0, qPrintable(file));
-        for (const char* file : {"bert.pdf", "ping.pdf", "trace.pdf"})
+        for (const char* file : {"bert.pdf", "ping.pdf"})
             QVERIFY2(text(variant, QLatin1String(file), 0).contains(expected), file);
+        QVERIFY(text(variant, QStringLiteral("trace.pdf"), 0).contains(standing(traceExpected)));
     }
 
-    // Every status byte of 0xFF: a full trace of "---" hops, six ping rows
-    // with "---", and no hop or row beyond the record's arrays.
+    // Every status byte of 0xFF: a full trace of hops with empty cells, six
+    // ping rows with "---", and no hop or row beyond the record's arrays.
     void corruptCountsStayInTheRecord()
     {
         if (!QDir(dir.filePath(QStringLiteral("corrupt-0xFF"))).exists()) {
@@ -353,7 +421,9 @@ private slots:
             write(QStringLiteral("corrupt-0xFF"), b, false);
         }
         const QString trace = text(QStringLiteral("corrupt-0xFF"), QStringLiteral("trace.pdf"), 0);
-        QCOMPARE(trace.count(standing(QStringLiteral("255 ---"))), 200);
+        const QRegularExpression hopAlone(QStringLiteral("^\\s*255\\s*$"), QRegularExpression::MultilineOption);
+        QCOMPARE(trace.count(hopAlone), 200);
+        QVERIFY(!trace.contains(QLatin1String("---")));
         const QString ping = text(QStringLiteral("corrupt-0xFF"), QStringLiteral("ping.pdf"), 0);
         QCOMPARE(ping.count(standing(QStringLiteral("65535 ---"))), 12);
         const QString multi = text(QStringLiteral("corrupt-0xFF"), QStringLiteral("multi.pdf"), 0);
