@@ -22,6 +22,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitToFont();
+
     Ui::Y1564Form* ui;
 };
 

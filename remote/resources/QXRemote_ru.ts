@@ -4326,12 +4326,12 @@ loss, %</source>
     <message>
         <location line="+70"/>
         <source>Special VLAN settings</source>
-        <translation>Особые настройки VLAN</translation>
+        <translation>Метки VLAN</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>VLAN count</source>
-        <translation>Число меток VLAN</translation>
+        <translation>Число меток</translation>
     </message>
     <message>
         <location line="+109"/>

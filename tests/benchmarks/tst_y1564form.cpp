@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -209,7 +210,7 @@ void tst_Y1564Form::followsLanguage_data()
     QTest::newRow("outer tab") << "tabWidget/tab 1" << "Results" << QString::fromUtf8("Результаты");
     QTest::newRow("inner tab") << "tabWidgetSettings/tab 0" << "Stream settings"
                                << QString::fromUtf8("Настройки потоков");
-    QTest::newRow("group") << "gVLAN/title" << "Special VLAN settings" << QString::fromUtf8("Особые настройки VLAN");
+    QTest::newRow("group") << "gVLAN/title" << "Special VLAN settings" << QString::fromUtf8("Метки VLAN");
     QTest::newRow("label") << "lPacketLength/text" << "Packet length, b" << QString::fromUtf8("Длина кадра, б");
     QTest::newRow("check box") << "cStepLoad/text" << "Step load" << QString::fromUtf8("Ступенчатая нагрузка");
     QTest::newRow("button") << "saveReportButton/text" << "Save Report" << QString::fromUtf8("Сохранить отчёт");
@@ -284,10 +285,18 @@ void tst_Y1564Form::layout()
 {
     QFETCH(int, points);
     QFETCH(QSize, size);
-    FontSize font(points);
+    // The page is made first: it must follow a font chosen later.
     Y1564Form page;
     page.resize(size);
     page.show();
+    // The widest VLAN tags, so the fields are measured with what they hold.
+    for (int i = 1; i <= 3; ++i) {
+        page.findChild<QLineEdit*>(QStringLiteral("lTPID%1").arg(i))->setText(QStringLiteral("88A8"));
+        page.findChild<QSpinBox*>(QStringLiteral("sVID%1").arg(i))->setValue(4095);
+    }
+    page.findChild<QGroupBox*>("gVLAN")->setChecked(true);
+    FontSize font(points);
+    QApplication::processEvents();
     const QStringList faults = layoutFaultsOfEveryPage(&page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // The Russian texts are longer.
