@@ -211,7 +211,7 @@ void FTransferForm::bScreenClicked()
     QString reason;
     if (!canWrite(path, &reason)) {
         QMessageBox::warning(this, tr("Error message"),
-                             tr("The screenshot was not taken: %1 cannot be written.\nReason: %2")
+                             tr("The screenshot was not taken: the file cannot be written.\nFile: %1\nReason: %2")
                                  .arg(QDir::toNativeSeparators(path), reason),
                              QMessageBox::Ok);
         return;
@@ -320,7 +320,7 @@ void FTransferForm::transferEnded(uchar op, int outcome, const QString& detail)
         updateScreenButton();
         QString reason;
         if (outcome == Dorvix::TransferNotWritten && !canWrite(detail, &reason))
-            text = tr("The screenshot could not be saved to %1.\nReason: %2").arg(QDir::toNativeSeparators(detail), reason);
+            text = tr("The screenshot could not be saved.\nFile: %1\nReason: %2").arg(QDir::toNativeSeparators(detail), reason);
         else if (outcome == Dorvix::TransferNotWritten)
             text = tr("The screenshot could not be saved to %1.").arg(QDir::toNativeSeparators(detail));
         else if (outcome == Dorvix::TransferLinkLost)

@@ -424,16 +424,20 @@ Folder: %3</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>The screenshot was not taken: %1 cannot be written.
+        <source>The screenshot was not taken: the file cannot be written.
+File: %1
 Reason: %2</source>
-        <translation>Снимок экрана не сделан: файл %1 нельзя записать.
+        <translation>Снимок экрана не сделан: файл нельзя записать.
+Файл: %1
 Причина: %2</translation>
     </message>
     <message>
         <location line="+109"/>
-        <source>The screenshot could not be saved to %1.
+        <source>The screenshot could not be saved.
+File: %1
 Reason: %2</source>
-        <translation>Не удалось сохранить снимок экрана в %1.
+        <translation>Не удалось сохранить снимок экрана.
+Файл: %1
 Причина: %2</translation>
     </message>
     <message>

@@ -648,7 +648,7 @@ void tst_FTransferForm::failureMessages_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("text");
     QTest::newRow("PNG not written") << int(FileScreenshot) << int(Dorvix::TransferNotWritten) << "/gone/shot 1.png"
-                                     << "The screenshot could not be saved to /gone/shot 1.png.\n"
+                                     << "The screenshot could not be saved.\nFile: /gone/shot 1.png\n"
                                         "Reason: No such file or directory";
     // A place that takes the file again when the message is made: no reason to give.
     const QString writable = QDir::temp().filePath(QStringLiteral("qx-ftransfer-%1.png").arg(QCoreApplication::applicationPid()));
@@ -724,7 +724,7 @@ void tst_FTransferForm::failureMessagesInRussian()
         QString::fromUtf8("Отчёт не создан: связь с тестером потеряна во время загрузки файла «RESULT_0612»."),
         QString::fromUtf8("Снимок экрана не сделан: тестер не подключён."),
         QString::fromUtf8("Отчёт не создан: тестер не подключён."),
-        QString::fromUtf8("Снимок экрана не сделан: файл %1 нельзя записать.\nПричина: %2")
+        QString::fromUtf8("Снимок экрана не сделан: файл нельзя записать.\nФайл: %1\nПричина: %2")
             .arg(b.pngAnswer, QStringLiteral("No such file or directory")),
     };
     expected.sort();
@@ -907,7 +907,7 @@ void tst_FTransferForm::unwritablePng()
     t.pngAnswer = where.startsWith('/') ? where : tmp.filePath(where);
     button(t.form, "bScreen")->click();
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QCOMPARE(boxes.texts.first(), QStringLiteral("The screenshot was not taken: %1 cannot be written.\nReason: %2")
+    QCOMPARE(boxes.texts.first(), QStringLiteral("The screenshot was not taken: the file cannot be written.\nFile: %1\nReason: %2")
                                       .arg(QDir::toNativeSeparators(t.pngAnswer), reason));
     QVERIFY(t.settle());
     QCOMPARE(t.tester.commands().count(quint8(32)), 0);
