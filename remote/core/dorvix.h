@@ -93,6 +93,7 @@ public:
         TransferTooLarge,   // the stored file is larger than any tester file
         TransferLinkLost,   // the link went down before the end
         TransferNotWritten, // the PNG file could not be written
+        TransferNoLink,     // no link to ask over: nothing was sent
     };
 
 signals:

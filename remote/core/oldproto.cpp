@@ -31,14 +31,16 @@ void OldProto::queueRequest(const QByteArray& packet)
     emit snd_pckt(sendQueue.takeFirst());
 }
 
-void OldProto::request(unsigned char command, unsigned int argument)
+bool OldProto::request(unsigned char command, unsigned int argument)
 {
     if (dev->linkType == 0) {
         // Nothing could carry it; queueing would only start a time-out.
         qCDebug(lcProto).noquote() << QStringLiteral("Proto: no link, request %1 dropped").arg(command);
-        return;
+        return false;
     }
-    queueRequest(enc(command, argument));
+    const QByteArray packet = enc(command, argument);
+    queueRequest(packet);
+    return !packet.isEmpty();
 }
 
 void OldProto::pckt_rcv(QByteArray packet)
@@ -275,17 +277,20 @@ void OldProto::start_test(ushort id)
                 qCDebug(lcProto) << "Proto: screenshot already running, second one ignored";
                 break;
             }
-            screenshotActive = dev->linkType != 0;
-            request(CmdScreenshot, 0);
+            // One that cannot be asked for ends at once: its form waits for the end.
+            screenshotActive = request(CmdScreenshot, 0);
+            if (!screenshotActive)
+                emit dev->transferEnded(FileScreenshot, Dorvix::TransferNoLink, dev->screenPath);
             break;
         case FileReportDownload:
             if (downloadActive || downloadOpening) {
                 qCDebug(lcProto) << "Proto: download already running, second one ignored";
                 break;
             }
-            downloadOpening = dev->linkType != 0;
             downloadName = dev->fileName;
-            request(CmdReportOpen);
+            downloadOpening = request(CmdReportOpen);
+            if (!downloadOpening)
+                endDownload(dev->linkType == 0 ? Dorvix::TransferNoLink : Dorvix::TransferRefused);
             break;
         case FileSaveSettings: request(CmdFileSave); break;
         case FileLoadSettings: request(CmdFileLoad); break;

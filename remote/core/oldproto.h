@@ -76,8 +76,8 @@ private slots:
 private:
     // Encodes and queues one command; while no link is up the request is
     // dropped before encoding, so nothing is recorded for an answer that
-    // cannot come.
-    void request(unsigned char command, unsigned int argument = 0);
+    // cannot come. False when nothing was queued.
+    bool request(unsigned char command, unsigned int argument = 0);
     void linkLost();
     void decStatus(const QByteArray& p);
     void decSettings(const QByteArray& p, quint8 command);

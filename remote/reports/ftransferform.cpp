@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
@@ -31,6 +33,24 @@ QString runFileDialog(QFileDialog& dialog)
         return QString();
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
+}
+
+// Whether the system lets a file be written at the path, asked without
+// leaving a trace: an existing file is opened for appending and closed
+// untouched, a new one is created and removed again. The system's reason
+// when it does not.
+bool canWrite(const QString& path, QString* reason)
+{
+    QFile file(path);
+    const bool existed = QFileInfo::exists(path);
+    if (!file.open(existed ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    file.close();
+    if (!existed)
+        file.remove();
+    return true;
 }
 
 } // namespace
@@ -186,6 +206,16 @@ void FTransferForm::bScreenClicked()
     const QString path = dialogs.screenshotFile(screenshotName(QDateTime::currentDateTime()));
     if (path.isEmpty())
         return;
+    // The picture takes seconds to arrive: learn before asking the tester
+    // whether it can be kept at all.
+    QString reason;
+    if (!canWrite(path, &reason)) {
+        QMessageBox::warning(this, tr("Error message"),
+                             tr("The screenshot was not taken: the file cannot be written.\nFile: %1\nReason: %2")
+                                 .arg(QDir::toNativeSeparators(path), reason),
+                             QMessageBox::Ok);
+        return;
+    }
     dev->screenPath = path;
     screenRunning = true;
     ui->bScreen->setEnabled(false);
@@ -288,10 +318,15 @@ void FTransferForm::transferEnded(uchar op, int outcome, const QString& detail)
     if (op == FileScreenshot) {
         screenRunning = false;
         updateScreenButton();
-        if (outcome == Dorvix::TransferNotWritten)
+        QString reason;
+        if (outcome == Dorvix::TransferNotWritten && !canWrite(detail, &reason))
+            text = tr("The screenshot could not be saved.\nFile: %1\nReason: %2").arg(QDir::toNativeSeparators(detail), reason);
+        else if (outcome == Dorvix::TransferNotWritten)
             text = tr("The screenshot could not be saved to %1.").arg(QDir::toNativeSeparators(detail));
         else if (outcome == Dorvix::TransferLinkLost)
             text = tr("The screenshot was not saved: the link to the tester was lost.");
+        else if (outcome == Dorvix::TransferNoLink)
+            text = tr("The screenshot was not taken: the tester is not connected.");
     } else if (op == FileReportDownload) {
         downloadRunning = false;
         // Back as the list click left it: on when Load and Delete are on.
@@ -306,6 +341,8 @@ void FTransferForm::transferEnded(uchar op, int outcome, const QString& detail)
         else if (outcome == Dorvix::TransferLinkLost)
             text = tr("The report was not made: the link to the tester was lost during the download of \"%1\".")
                        .arg(detail);
+        else if (outcome == Dorvix::TransferNoLink)
+            text = tr("The report was not made: the tester is not connected.");
     }
     if (!text.isEmpty())
         QMessageBox::warning(this, tr("Error message"), text, QMessageBox::Ok);

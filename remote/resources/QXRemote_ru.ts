@@ -403,7 +403,7 @@ Folder: %3</source>
         <translation>Обновить</translation>
     </message>
     <message>
-        <location filename="../reports/ftransferform.cpp" line="+102"/>
+        <location filename="../reports/ftransferform.cpp" line="+122"/>
         <source>Before select file</source>
         <translation>Сначала выберите файл</translation>
     </message>
@@ -423,7 +423,25 @@ Folder: %3</source>
         <translation>Слишком много файлов (не более 32)</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+26"/>
+        <source>The screenshot was not taken: the file cannot be written.
+File: %1
+Reason: %2</source>
+        <translation>Снимок экрана не сделан: файл нельзя записать.
+Файл: %1
+Причина: %2</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>The screenshot could not be saved.
+File: %1
+Reason: %2</source>
+        <translation>Не удалось сохранить снимок экрана.
+Файл: %1
+Причина: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The screenshot could not be saved to %1.</source>
         <translation>Не удалось сохранить снимок экрана в %1.</translation>
     </message>
@@ -431,6 +449,11 @@ Folder: %3</source>
         <location line="+2"/>
         <source>The screenshot was not saved: the link to the tester was lost.</source>
         <translation>Снимок экрана не сохранён: связь с тестером потеряна.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The screenshot was not taken: the tester is not connected.</source>
+        <translation>Снимок экрана не сделан: тестер не подключён.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -448,7 +471,13 @@ Folder: %3</source>
         <translation>Отчёт не создан: связь с тестером потеряна во время загрузки файла «%1».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>The report was not made: the tester is not connected.</source>
+        <translation>Отчёт не создан: тестер не подключён.</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <location line="+135"/>
         <source>Error message</source>
         <translation>Сообщение об ошибке</translation>
     </message>
@@ -4232,6 +4261,267 @@ loss, %</source>
         <location line="+11"/>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Y1564Form</name>
+    <message>
+        <location filename="../forms/y1564form.ui" line="+26"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Stream settings</source>
+        <translation>Настройки потоков</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+577"/>
+        <location line="+171"/>
+        <source>Stream #</source>
+        <translation>Поток №</translation>
+    </message>
+    <message>
+        <location line="-735"/>
+        <source>Active</source>
+        <translation>Активный</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Packet length, b</source>
+        <translation>Длина кадра, б</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mbps</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Test Criteria</source>
+        <translation>Критерии</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>FTD, ms</source>
+        <translation>FTD, мс</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>FDV, ms</source>
+        <translation>FDV, мс</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Special VLAN settings</source>
+        <translation>Метки VLAN</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>VLAN count</source>
+        <translation>Число меток</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Common settings</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Duplex</source>
+        <translation>Дуплекс</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Interface type</source>
+        <translation>Тип интерфейса</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Learning Int.,ms</source>
+        <translation>Интервал обучения, мс</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Wait Interval, ms</source>
+        <translation>Интервал ожидания, мс</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+120"/>
+        <source>Configuration test</source>
+        <translation>Тест конфигурации</translation>
+    </message>
+    <message>
+        <location line="-115"/>
+        <source>Test step, s</source>
+        <translation>Шаг теста, с</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Step load</source>
+        <translation>Ступенчатая нагрузка</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+238"/>
+        <source>Performance test</source>
+        <translation>Тест производительности</translation>
+    </message>
+    <message>
+        <location line="-233"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Elapsed time</source>
+        <translation>От начала</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Estimate time</source>
+        <translation>До окончания</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Rate IR</source>
+        <translation>Скорость IR</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+27"/>
+        <location line="+26"/>
+        <location line="+27"/>
+        <location line="+80"/>
+        <location line="+13"/>
+        <source>State</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+53"/>
+        <location line="+27"/>
+        <location line="+93"/>
+        <source>Min.</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+53"/>
+        <location line="+27"/>
+        <location line="+93"/>
+        <source>Avr.</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+53"/>
+        <location line="+27"/>
+        <location line="+93"/>
+        <source>Max.</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <location line="-161"/>
+        <source>Frame Loss FL</source>
+        <translation>Потери кадров FL</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FLR</source>
+        <translation>FLR</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Frame Delay FTD</source>
+        <translation>Задержка кадров FTD</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Jitter FDV</source>
+        <translation>Джиттер FDV</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Common status</source>
+        <translation>Общий статус</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>IR, Mbps</source>
+        <translation>IR, Мбит/с</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Start A-&gt;A</source>
+        <translation>Старт А-&gt;А</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start A-&gt;B</source>
+        <translation>Старт А-&gt;В</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Report</source>
+        <translation>Сохранить отчёт</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,8 @@ private slots:
     void answerDuringSteps();
     void linkLossStopsReplyTimer();
     void noLinkDropsRequests();
+    void noLinkEndsTransfers_data();
+    void noLinkEndsTransfers();
     void discQxByLinkType_data();
     void discQxByLinkType();
     void misbehavingTester_data();
@@ -272,6 +274,53 @@ void tst_OldProto::noLinkDropsRequests()
     QVERIFY(!proto.inFlight());
     QCOMPARE(proto.queued(), 0);
     QVERIFY(logLines.contains("Proto: no link, request 0 dropped"));
+}
+
+// A screenshot or download asked for without a link ends at once, so the
+// form that started it does not wait for an end that never comes; on the
+// next link the same transfer runs to its end.
+void tst_OldProto::noLinkEndsTransfers_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("requests"); // of that command for the whole transfer
+    QTest::newRow("screenshot") << int(FileScreenshot) << int(CmdScreenshot) << 300;
+    QTest::newRow("report download") << int(FileReportDownload) << int(CmdReportOpen) << 1;
+}
+
+void tst_OldProto::noLinkEndsTransfers()
+{
+    QFETCH(int, op);
+    QFETCH(int, command);
+    QFETCH(int, requests);
+    QTemporaryDir tmp;
+    DirectLink link;
+    link.proto.sock_disc();
+    link.dev.screenPath = tmp.filePath("shot.png");
+    link.dev.fileName = "RESULT_0612";
+    link.dev.reportDir = tmp.path();
+    const QString detail = op == FileScreenshot ? link.dev.screenPath : link.dev.fileName;
+    QSignalSpy ended(&link.dev, SIGNAL(transferEnded(uchar, int, QString)));
+    const ushort id = ushort(TestFiles | op << 8);
+    link.proto.start_test(id);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended[0][0].value<uchar>(), uchar(op));
+    QCOMPARE(ended[0][1].toInt(), int(Dorvix::TransferNoLink));
+    QCOMPARE(ended[0][2].toString(), detail);
+    QVERIFY(link.sent.isEmpty());
+
+    link.proto.sock_conn(QString());
+    link.settle();
+    link.proto.start_test(id);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.size(), 2);
+    QCOMPARE(ended[1][1].toInt(), int(Dorvix::TransferDone));
+    QCOMPARE(ended[1][2].toString(), detail);
+    int asked = 0;
+    for (const QByteArray& frame : qAsConst(link.sent))
+        asked += quint8(frame[1]) == command;
+    QCOMPARE(asked, requests);
+    link.dev.reportWriter.wait();
 }
 
 // The user's Disconnect closes the link that is up, and nothing without one.

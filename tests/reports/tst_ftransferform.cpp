@@ -44,7 +44,7 @@ constexpr quint32 AllReports = 0x2A9F2;
 QString nextAddress()
 {
     static int n = 0;
-    return QStringLiteral("127.0.157.%1").arg(++n);
+    return QStringLiteral("127.0.130.%1").arg(++n);
 }
 
 QString hexId(ushort id)
@@ -222,6 +222,8 @@ private slots:
     void screenshotOnTester();
     void unwritablePng_data();
     void unwritablePng();
+    void linkDropUnderDialog_data();
+    void linkDropUnderDialog();
     void reportsOnTester_data();
     void reportsOnTester();
     void downloadFailures_data();
@@ -501,13 +503,14 @@ void tst_FTransferForm::screenButton()
 // must stay off, and a second click starts nothing.
 void tst_FTransferForm::screenshotStartsOnce()
 {
+    QTemporaryDir tmp;
     Bench b;
     b.form.status_upd();
     QVERIFY(button(&b.form, "bScreen")->isEnabled());
-    b.pngAnswer = QStringLiteral("/some/shot.png");
+    b.pngAnswer = tmp.filePath(QStringLiteral("shot.png"));
     QTest::mouseClick(button(&b.form, "bScreen"), Qt::LeftButton);
     QCOMPARE(b.ids, QStringList{"start 0012"});
-    QCOMPARE(b.dev.screenPath, QStringLiteral("/some/shot.png"));
+    QCOMPARE(b.dev.screenPath, b.pngAnswer);
     QCOMPARE(b.asked.size(), 1);
     QVERIFY(b.asked.first().startsWith("png DORV_QX "));
     QVERIFY(QDateTime::fromString(b.asked.first().mid(12, 19), QStringLiteral("yyyy-MM-dd hh-mm-ss")).isValid());
@@ -645,7 +648,15 @@ void tst_FTransferForm::failureMessages_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("text");
     QTest::newRow("PNG not written") << int(FileScreenshot) << int(Dorvix::TransferNotWritten) << "/gone/shot 1.png"
-                                     << "The screenshot could not be saved to /gone/shot 1.png.";
+                                     << "The screenshot could not be saved.\nFile: /gone/shot 1.png\n"
+                                        "Reason: No such file or directory";
+    // A place that takes the file again when the message is made: no reason to give.
+    const QString writable = QDir::temp().filePath(QStringLiteral("qx-ftransfer-%1.png").arg(QCoreApplication::applicationPid()));
+    QTest::newRow("PNG not written, place writable again")
+        << int(FileScreenshot) << int(Dorvix::TransferNotWritten) << writable
+        << QStringLiteral("The screenshot could not be saved to %1.").arg(writable);
+    QTest::newRow("screenshot without link") << int(FileScreenshot) << int(Dorvix::TransferNoLink) << "/tmp/s.png"
+                                             << "The screenshot was not taken: the tester is not connected.";
     QTest::newRow("screenshot cut off") << int(FileScreenshot) << int(Dorvix::TransferLinkLost) << "/tmp/s.png"
                                         << "The screenshot was not saved: the link to the tester was lost.";
     QTest::newRow("screenshot done") << int(FileScreenshot) << int(Dorvix::TransferDone) << "/tmp/s.png" << "";
@@ -656,6 +667,8 @@ void tst_FTransferForm::failureMessages_data()
     QTest::newRow("download cut off")
         << int(FileReportDownload) << int(Dorvix::TransferLinkLost) << "RESULT_0612"
         << "The report was not made: the link to the tester was lost during the download of \"RESULT_0612\".";
+    QTest::newRow("download without link") << int(FileReportDownload) << int(Dorvix::TransferNoLink) << "RESULT_0612"
+                                           << "The report was not made: the tester is not connected.";
     QTest::newRow("download done") << int(FileReportDownload) << int(Dorvix::TransferDone) << "RESULT_0612" << "";
 }
 
@@ -677,6 +690,9 @@ void tst_FTransferForm::failureMessages()
         QTRY_COMPARE(boxes.texts, QStringList{text});
         QCOMPARE(boxes.titles, QStringList{"Error message"});
     }
+    // Finding the reason leaves nothing behind.
+    if (op == FileScreenshot)
+        QVERIFY(!QFileInfo::exists(detail));
 }
 
 void tst_FTransferForm::failureMessagesInRussian()
@@ -684,20 +700,37 @@ void tst_FTransferForm::failureMessagesInRussian()
     QTranslator ru;
     QVERIFY(ru.load(QStringLiteral(":/QXRemote_ru.qm")));
     QCoreApplication::installTranslator(&ru);
+    QTemporaryDir tmp;
     Bench b;
     BoxCloser boxes;
-    emit b.dev.transferEnded(FileScreenshot, Dorvix::TransferNotWritten, QStringLiteral("/gone/shot.png"));
+    b.form.status_upd();
+    const QString writable = tmp.filePath(QStringLiteral("shot.png"));
+    emit b.dev.transferEnded(FileScreenshot, Dorvix::TransferNotWritten, writable);
     emit b.dev.transferEnded(FileReportDownload, Dorvix::TransferLinkLost, QStringLiteral("RESULT_0612"));
-    QTRY_COMPARE(boxes.texts.size(), 2);
+    emit b.dev.transferEnded(FileScreenshot, Dorvix::TransferNoLink, writable);
+    emit b.dev.transferEnded(FileReportDownload, Dorvix::TransferNoLink, QStringLiteral("RESULT_0612"));
+    QTRY_COMPARE(boxes.texts.size(), 4);
+    // A place that cannot be written, found before the tester is asked.
+    b.pngAnswer = tmp.filePath(QStringLiteral("gone/shot.png"));
+    button(&b.form, "bScreen")->click();
+    QTRY_COMPARE(boxes.texts.size(), 5);
     QCoreApplication::removeTranslator(&ru);
-    // The second box opens over the first, so it is closed first.
+    QCOMPARE(b.ids, QStringList());
+    // Each box opens over the one before, so they close in any order.
     QStringList texts = boxes.texts;
     texts.sort();
-    QCOMPARE(texts, QStringList({QString::fromUtf8("Не удалось сохранить снимок экрана в /gone/shot.png."),
-                                 QString::fromUtf8("Отчёт не создан: связь с тестером потеряна во время "
-                                                   "загрузки файла «RESULT_0612».")}));
+    QStringList expected{
+        QString::fromUtf8("Не удалось сохранить снимок экрана в %1.").arg(writable),
+        QString::fromUtf8("Отчёт не создан: связь с тестером потеряна во время загрузки файла «RESULT_0612»."),
+        QString::fromUtf8("Снимок экрана не сделан: тестер не подключён."),
+        QString::fromUtf8("Отчёт не создан: тестер не подключён."),
+        QString::fromUtf8("Снимок экрана не сделан: файл нельзя записать.\nФайл: %1\nПричина: %2")
+            .arg(b.pngAnswer, QStringLiteral("No such file or directory")),
+    };
+    expected.sort();
+    QCOMPARE(texts, expected);
     const QString title = QString::fromUtf8("Сообщение об ошибке");
-    QCOMPARE(boxes.titles, QStringList({title, title}));
+    QCOMPARE(boxes.titles, QStringList({title, title, title, title, title}));
 }
 
 // Nothing overlaps or is cut, in English and Russian, at every font size,
@@ -850,14 +883,19 @@ void tst_FTransferForm::screenshotOnTester()
 void tst_FTransferForm::unwritablePng_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("folder gone") << "gone/shot.png";
-    QTest::newRow("folder is a file") << "plain.txt/shot.png";
-    QTest::newRow("path is a folder") << "folder.png";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "gone/shot.png" << "No such file or directory";
+    QTest::newRow("folder is a file") << "plain.txt/shot.png" << "Not a directory";
+    QTest::newRow("path is a folder") << "folder.png" << "Is a directory";
+    QTest::newRow("system folder") << "/proc/shot.png" << "No such file or directory";
 }
 
+// A place that cannot be written is found before the tester is asked, and
+// the message gives the system's reason; the check leaves nothing behind.
 void tst_FTransferForm::unwritablePng()
 {
     QFETCH(QString, where);
+    QFETCH(QString, reason);
     QTemporaryDir tmp;
     QFile plain(tmp.filePath("plain.txt"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -866,13 +904,94 @@ void tst_FTransferForm::unwritablePng()
     TesterBench t;
     QVERIFY(t.open());
     BoxCloser boxes;
-    t.pngAnswer = tmp.filePath(where);
+    t.pngAnswer = where.startsWith('/') ? where : tmp.filePath(where);
     button(t.form, "bScreen")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 20000);
-    QCOMPARE(boxes.texts.first(),
-             QStringLiteral("The screenshot could not be saved to %1.").arg(QDir::toNativeSeparators(t.pngAnswer)));
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("The screenshot was not taken: the file cannot be written.\nFile: %1\nReason: %2")
+                                      .arg(QDir::toNativeSeparators(t.pngAnswer), reason));
+    QVERIFY(t.settle());
+    QCOMPARE(t.tester.commands().count(quint8(32)), 0);
+    QCOMPARE(t.dev.screenCount, 0);
     QVERIFY(button(t.form, "bScreen")->isEnabled());
-    QCOMPARE(t.dev.screenCount, 76800);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({"folder.png", "plain.txt"}));
+    QVERIFY(QDir(tmp.filePath("folder.png")).isEmpty());
+    QCOMPARE(QFileInfo(tmp.filePath("plain.txt")).size(), 0);
+
+    // A place that can be written takes the screenshot as usual.
+    t.pngAnswer = tmp.filePath("shot.png");
+    button(t.form, "bScreen")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(t.pngAnswer), 20000);
+    QTRY_VERIFY(button(t.form, "bScreen")->isEnabled());
+    QCOMPARE(boxes.texts.size(), 1);
+}
+
+// The link drops while the PNG or folder dialog is open and the user then
+// accepts it: the transfer ends at once with a message, and after the
+// reconnection Screenshot and Create report work again.
+void tst_FTransferForm::linkDropUnderDialog_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("screenshot") << int(FileScreenshot) << "The screenshot was not taken: the tester is not connected.";
+    QTest::newRow("report") << int(FileReportDownload) << "The report was not made: the tester is not connected.";
+}
+
+void tst_FTransferForm::linkDropUnderDialog()
+{
+    QFETCH(int, op);
+    QFETCH(QString, text);
+    QTemporaryDir tmp;
+    TesterBench t;
+    QVERIFY(t.open());
+    const QString png = tmp.filePath("shot.png");
+    const QString folder = tmp.filePath("chosen");
+    QVERIFY(QDir().mkpath(folder));
+    auto dropLink = [&t] {
+        t.sock.disc_sock();
+        QVERIFY(QTest::qWaitFor([&t] { return !t.dev.connected; }, 5000));
+    };
+    t.form->dialogs.screenshotFile = [&](const QString&) {
+        dropLink();
+        return png;
+    };
+    t.form->dialogs.reportFolder = [&] {
+        dropLink();
+        return folder;
+    };
+    button(t.form, "bDeselectAll")->click();
+    child<QCheckBox>(t.form, "cTraffic")->setChecked(true);
+    BoxCloser boxes;
+    if (op == FileScreenshot) {
+        button(t.form, "bScreen")->click();
+    } else {
+        clickEntry(t.form, "RESULT_0612");
+        button(t.form, "bDown")->click();
+    }
+    QTRY_COMPARE(boxes.texts, QStringList{text});
+    QVERIFY(button(t.form, "bScreen")->isEnabled());
+    // The check of the PNG place left nothing behind.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"chosen"});
+
+    // Connected again, both transfers start clean.
+    t.form->dialogs.screenshotFile = [&](const QString&) { return png; };
+    t.form->dialogs.reportFolder = [&] { return folder; };
+    QVERIFY(t.connectTester());
+    t.form->activate();
+    QVERIFY(t.settle());
+    QVERIFY(button(t.form, "bScreen")->isEnabled());
+    clickEntry(t.form, "RESULT_0612");
+    QCOMPARE(fileButtons(t.form), QList<bool>({true, true, true}));
+    QCOMPARE(button(t.form, "bDown")->toolTip(), QString());
+    QSignalSpy finished(&t.dev.reportWriter, SIGNAL(finished()));
+    button(t.form, "bDown")->click();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(PDFCreatorTest::data(t.dev.reportWriter), t.tester.device().resultFile);
+    QVERIFY(t.settle());
+    button(t.form, "bScreen")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(png), 20000);
+    QTRY_VERIFY(button(t.form, "bScreen")->isEnabled());
+    QTRY_COMPARE(boxes.texts, QStringList({text, "Result PDFs created."}));
 }
 
 void tst_FTransferForm::reportsOnTester_data()
