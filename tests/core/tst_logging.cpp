@@ -1,15 +1,61 @@
 // The tester link's trace goes through the qx.* categories: on in the tests
 // (they read it), off in the program unless QT_LOGGING_RULES asks for it, and
-// warnings always on.
+// warnings always on. A warning reaches the user's console, so it says in
+// words what went wrong, behind its component's prefix.
 #include <QtTest>
 
+#include "devpacket.h"
 #include "logging.h"
+#include "ptypair.h"
+#include "serial.h"
+
+namespace {
+
+struct Line {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+QList<Line> lines;
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    lines << Line{type, QString::fromLatin1(context.category), msg};
+}
+
+// The warnings of the last step, as "category: text".
+QStringList warnings()
+{
+    QStringList out;
+    for (const Line& l : lines)
+        if (l.type == QtWarningMsg)
+            out << l.category + QStringLiteral(": ") + l.text;
+    return out;
+}
+
+} // namespace
 
 class TestLogging : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void programDefault();
+    void serialOpenWarnings_data();
+    void serialOpenWarnings();
+    void serialPartialRequest();
 };
+
+void TestLogging::init()
+{
+    lines.clear();
+    qInstallMessageHandler(capture);
+}
+
+void TestLogging::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+}
 
 void TestLogging::programDefault()
 {
@@ -23,6 +69,53 @@ void TestLogging::programDefault()
         QVERIFY2(!c->isDebugEnabled(), c->categoryName());
         QVERIFY2(c->isWarningEnabled() && c->isCriticalEnabled(), c->categoryName());
     }
+    QLoggingCategory::setFilterRules(QString());
+}
+
+void TestLogging::serialOpenWarnings_data()
+{
+    QTest::addColumn<QString>("name");     // "FILE": a plain file made for the row
+    QTest::addColumn<QString>("expected"); // "FILE" stands for its path
+
+    QTest::newRow("not a name") << "../ttyS0"
+        << "qx.serial: Serial: \"../ttyS0\" is not a serial port name; use a name such as COM3 or /dev/ttyUSB0.";
+    QTest::newRow("no such port") << "/nonexistent-qx-dir/ttyUSB7"
+        << "qx.serial: Serial: the port /nonexistent-qx-dir/ttyUSB7 could not be opened: there is no such port.";
+    QTest::newRow("a plain file") << "FILE"
+        << "qx.serial: Serial: the port FILE could not be opened: it is not a serial port.";
+}
+
+void TestLogging::serialOpenWarnings()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QTemporaryFile file;
+    if (name == QLatin1String("FILE")) {
+        QVERIFY(file.open());
+        name = file.fileName();
+        expected.replace(QLatin1String("FILE"), name);
+    }
+    Serial serial;
+    QSignalSpy opened(&serial, SIGNAL(port_conn(QString)));
+    serial.conn_port(name);
+    QCOMPARE(opened.size(), 0);
+    QCOMPARE(warnings(), QStringList{expected});
+}
+
+// A request that is not a whole frame is refused with a sentence, not a byte count.
+void TestLogging::serialPartialRequest()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    Serial serial;
+    QSignalSpy opened(&serial, SIGNAL(port_conn(QString)));
+    serial.conn_port(pty.slavePath());
+    QCOMPARE(opened.size(), 1);
+    QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    serial.snd_pckt(QByteArray(10, '\0'));
+    QCOMPARE(warnings(), QStringList{QStringLiteral("qx.serial: Serial: a request of 10 bytes is not a whole "
+                                                    "request of %1 bytes; it was not sent.").arg(DevPacket::Size)});
+    serial.disc_port();
 }
 
 QTEST_GUILESS_MAIN(TestLogging)
