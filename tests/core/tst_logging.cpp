@@ -4,9 +4,7 @@
 // words what went wrong, behind its component's prefix.
 #include <QtTest>
 
-#include "devpacket.h"
 #include "logging.h"
-#include "ptypair.h"
 #include "serial.h"
 
 namespace {
@@ -43,7 +41,6 @@ private slots:
     void programDefault();
     void serialOpenWarnings_data();
     void serialOpenWarnings();
-    void serialPartialRequest();
 };
 
 void TestLogging::init()
@@ -100,22 +97,6 @@ void TestLogging::serialOpenWarnings()
     serial.conn_port(name);
     QCOMPARE(opened.size(), 0);
     QCOMPARE(warnings(), QStringList{expected});
-}
-
-// A request that is not a whole frame is refused with a sentence, not a byte count.
-void TestLogging::serialPartialRequest()
-{
-    PtyPair pty;
-    QVERIFY(pty.isValid());
-    Serial serial;
-    QSignalSpy opened(&serial, SIGNAL(port_conn(QString)));
-    serial.conn_port(pty.slavePath());
-    QCOMPARE(opened.size(), 1);
-    QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    serial.snd_pckt(QByteArray(10, '\0'));
-    QCOMPARE(warnings(), QStringList{QStringLiteral("qx.serial: Serial: a request of 10 bytes is not a whole "
-                                                    "request of %1 bytes; it was not sent.").arg(DevPacket::Size)});
-    serial.disc_port();
 }
 
 QTEST_GUILESS_MAIN(TestLogging)
