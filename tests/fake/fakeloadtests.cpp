@@ -152,6 +152,10 @@ void FakeLoadDevice::showPorts()
 {
     quint64 tx[ProcessCount] = {0, 0};
     quint64 rx[ProcessCount] = {0, 0};
+    // A receiving port lights the test's receive bit (TestCode + 16).
+    for (quint32& word : status.portState)
+        for (int code : runningCodes)
+            word &= ~(1u << (code + 16));
     for (int port = 0; port < ProcessCount; ++port) {
         quint8 topology = TopologyNone;
         quint32 latest = 0;
@@ -165,10 +169,11 @@ void FakeLoadDevice::showPorts()
             }
             const quint32 load = testLoad(port, code, status.linkSpeed[port]);
             tx[port] += load;
-            if (started == TopologySame)
-                rx[port] += load;
-            else if (started == TopologyCross)
-                rx[1 - port] += load;
+            if (started == TopologySame || started == TopologyCross) {
+                const int to = started == TopologySame ? port : 1 - port;
+                rx[to] += load;
+                status.portState[to] |= 1u << (code + 16);
+            }
         }
         status.topology[port] = topology;
     }

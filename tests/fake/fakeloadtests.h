@@ -24,7 +24,8 @@
 // configured load from its own port (sum of all running tests, at most the
 // port's line rate) and the same load arrives at the other port for a
 // two-port topology, at its own port for a one-port one (at most the
-// receiving port's line rate). No load test running: both rates are zero.
+// receiving port's line rate), which shows the test's receive bit (TestCode
+// + 16) meanwhile. No load test running: both rates are zero.
 //
 // Use it in place of the plain device: rig.tester.setDevice(new FakeLoadDevice).
 class FakeLoadDevice : public FakeLinkDevice

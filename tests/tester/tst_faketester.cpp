@@ -100,25 +100,29 @@ void tst_FakeTester::portsFollowStartedTest_data()
     QTest::addColumn<int>("units");
     QTest::addColumn<QList<int>>("topology");      // port A, port B
     QTest::addColumn<QList<quint32>>("rates");     // Tx A, Rx A, Tx B, Rx B, bytes per second
+    QTest::addColumn<QList<quint32>>("receiving"); // receive bits (TestCode + 16) of port A, port B
 
     QTest::newRow("traffic A->B, 5 Mbps") << 0 << 0x0005 << 0x0F05 << 5 << int(RateUnitMbps) << QList<int>{0, 2}
-                                          << QList<quint32>{625000, 0, 0, 625000};
+                                          << QList<quint32>{625000, 0, 0, 625000} << QList<quint32>{0, 1u << 21};
     QTest::newRow("BERT B->B, 10 Mbps") << 1 << 0x0108 << 0x0008 << 10 << int(RateUnitMbps) << QList<int>{2, 1}
-                                        << QList<quint32>{0, 0, 1250000, 1250000};
+                                        << QList<quint32>{0, 0, 1250000, 1250000} << QList<quint32>{0, 1u << 24};
     QTest::newRow("jitter A->A, 5000 kbps") << 0 << 0x0107 << 0x0F07 << 5000 << int(RateUnitKbps)
-                                            << QList<int>{1, 2} << QList<quint32>{625000, 625000, 0, 0};
+                                            << QList<int>{1, 2} << QList<quint32>{625000, 625000, 0, 0}
+                                            << QList<quint32>{1u << 23, 0};
     // Two active streams of 10 % each on the 100 Mbps port.
     QTest::newRow("multistream B->A, 2 x 10 %") << 1 << 0x000B << 0x0F0B << 10 << int(RateUnitPercent)
-                                                << QList<int>{2, 0} << QList<quint32>{0, 2500000, 2500000, 0};
+                                                << QList<int>{2, 0} << QList<quint32>{0, 2500000, 2500000, 0}
+                                                << QList<quint32>{1u << 27, 0};
     // Throughput of the only enabled frame size (row 2) runs at 90 %; port B
     // receives no more than its 100 Mbps.
     QTest::newRow("RFC 2544 A->B, 90 %") << 0 << 0x0001 << 0x0F01 << 0 << 0 << QList<int>{0, 2}
-                                         << QList<quint32>{112500000, 0, 0, 12500000};
+                                         << QList<quint32>{112500000, 0, 0, 12500000} << QList<quint32>{0, 1u << 17};
 }
 
 // A started test through the real engine: the port mode and run commands go
 // out, and the next status answer, decoded into the device model, carries the
-// test's topology and load; after Stop the ports read idle again.
+// test's topology, its load and the receiving port's receive bit; after Stop
+// the ports read idle again.
 void tst_FakeTester::portsFollowStartedTest()
 {
     QFETCH(int, process);
@@ -128,6 +132,7 @@ void tst_FakeTester::portsFollowStartedTest()
     QFETCH(int, units);
     QFETCH(QList<int>, topology);
     QFETCH(QList<quint32>, rates);
+    QFETCH(QList<quint32>, receiving);
 
     static int row = 0;
     TesterRig rig(QStringLiteral("127.0.140.%1").arg(++row));
@@ -152,11 +157,12 @@ void tst_FakeTester::portsFollowStartedTest()
         st.rfc[p].frames[r].enabled = r == 2 ? 1 : 0;
 
     auto ports = [&rig] {
-        return QString("topology %1 %2, rates %3 %4 %5 %6")
+        return QString("topology %1 %2, rates %3 %4 %5 %6, receiving %7 %8")
             .arg(rig.dev.topology[0]).arg(rig.dev.topology[1])
-            .arg(rig.dev.txRate[0]).arg(rig.dev.rxRate[0]).arg(rig.dev.txRate[1]).arg(rig.dev.rxRate[1]);
+            .arg(rig.dev.txRate[0]).arg(rig.dev.rxRate[0]).arg(rig.dev.txRate[1]).arg(rig.dev.rxRate[1])
+            .arg(rig.dev.portState[0] & 0xFFFF0000u, 0, 16).arg(rig.dev.portState[1] & 0xFFFF0000u, 0, 16);
     };
-    const QString idle = QStringLiteral("topology 2 2, rates 0 0 0 0");
+    const QString idle = QStringLiteral("topology 2 2, rates 0 0 0 0, receiving 0 0");
     QVERIFY(rig.connectTester());
     QCOMPARE(ports(), idle);
 
@@ -164,9 +170,10 @@ void tst_FakeTester::portsFollowStartedTest()
     rig.proto.start_test(ushort(startId));
     QVERIFY(rig.settle());
     QVERIFY(pollOnce(rig));
-    const QString running = QString("topology %1 %2, rates %3 %4 %5 %6")
+    const QString running = QString("topology %1 %2, rates %3 %4 %5 %6, receiving %7 %8")
                                 .arg(topology[0]).arg(topology[1])
-                                .arg(rates[0]).arg(rates[1]).arg(rates[2]).arg(rates[3]);
+                                .arg(rates[0]).arg(rates[1]).arg(rates[2]).arg(rates[3])
+                                .arg(receiving[0], 0, 16).arg(receiving[1], 0, 16);
     QCOMPARE(ports(), running);
     // The next second shows the same.
     QVERIFY(pollOnce(rig));
