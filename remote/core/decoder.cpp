@@ -41,7 +41,7 @@ ushort id(unsigned int code, unsigned int value)
 
 void logDropped(const char* what, int index)
 {
-    qCWarning(lcProto).noquote() << QStringLiteral("Proto: answer names %1 %2, which does not exist; dropped")
+    qCWarning(lcProto).noquote() << QStringLiteral("Proto: the tester answered for %1 %2, which does not exist; the answer was ignored.")
                               .arg(QLatin1String(what))
                               .arg(index);
 }
@@ -54,8 +54,9 @@ void OldProto::dec(QByteArray* packet)
     attempts = 0;
 
     if (!packet || packet->size() < DevPacket::DecodedTcpSize) {
-        qCWarning(lcProto).noquote() << QStringLiteral("Proto: short answer of %1 bytes dropped")
-                                  .arg(packet ? packet->size() : 0);
+        qCWarning(lcProto).noquote() << QStringLiteral("Proto: the tester's answer was cut short (%1 of %2 bytes); it was ignored.")
+                                  .arg(packet ? packet->size() : 0)
+                                  .arg(DevPacket::DecodedTcpSize);
         return;
     }
     const QByteArray& p = *packet;
@@ -132,7 +133,7 @@ void OldProto::dec(QByteArray* packet)
         return;
 
     default:
-        qCWarning(lcProto).noquote() << QString(QChar(ushort(command))) + QStringLiteral(" - Decoder is not implemented yet.");
+        qCWarning(lcProto).noquote() << QStringLiteral("Proto: the tester sent an answer this program does not know (command %1); it was ignored.").arg(command);
         return;
     }
 }
@@ -140,7 +141,7 @@ void OldProto::dec(QByteArray* packet)
 void OldProto::decStatus(const QByteArray& p)
 {
     if (u8(p, 2) == 0xFD && u8(p, 3) == 0xFC)
-        qCWarning(lcProto) << "Proto: Very old dorv-qx firmware";
+        qCWarning(lcProto) << "Proto: the tester's firmware is very old; some of what it reports may be shown wrongly.";
 
     for (int i = 0; i < 3; ++i) {
         dev->cpuVersion[i] = u8(p, 2 + i);
@@ -328,7 +329,7 @@ void OldProto::decResults(const QByteArray& p, quint8 command)
 
     case CmdRfcWindow: {
         if (rfcWindowOffsets.isEmpty() || rfcWindowLengths.isEmpty()) {
-            qCWarning(lcProto) << "Proto: RFC 2544 results window without a request; ignored";
+            qCWarning(lcProto) << "Proto: RFC 2544 results arrived that were not asked for; they were ignored.";
             return;
         }
         const int offset = rfcWindowOffsets.takeFirst();
@@ -336,7 +337,7 @@ void OldProto::decResults(const QByteArray& p, quint8 command)
         // The whole window or nothing: a part of it would look like a complete answer.
         if (offset < 0 || length < 0 || length > DevPacket::CrcPos - 2
             || offset > int(sizeof(RfcResults)) - length) {
-            qCWarning(lcProto).noquote() << QStringLiteral("Proto: RFC 2544 window of %1 bytes at %2 does not fit; ignored")
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: RFC 2544 results of %1 bytes at offset %2 do not fit the results table; they were ignored.")
                                       .arg(length)
                                       .arg(offset);
             return;
@@ -347,7 +348,7 @@ void OldProto::decResults(const QByteArray& p, quint8 command)
 
     case CmdRfcFrameLoss: {
         if (frlColumns.isEmpty()) {
-            qCWarning(lcProto) << "Proto: RFC 2544 frame-loss column without a request; ignored";
+            qCWarning(lcProto) << "Proto: an RFC 2544 frame-loss column arrived that was not asked for; it was ignored.";
             return;
         }
         const int column = frlColumns.takeFirst();

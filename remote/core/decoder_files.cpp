@@ -95,7 +95,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
     case CmdScreenshot: {
         if (!screenshotActive || dev->screenCount < 0 || dev->screenCount >= Dorvix::ScreenSize
             || dev->screenBytes.size() != Dorvix::ScreenSize) {
-            qCWarning(lcProto) << "Proto: screenshot piece without a screenshot in progress ignored";
+            qCWarning(lcProto) << "Proto: a piece of a screenshot arrived while none was being taken; it was ignored.";
             return;
         }
         const int n = qMin(DownloadPiece, Dorvix::ScreenSize - dev->screenCount);
@@ -106,7 +106,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
             screenshotActive = false;
             const bool written = dev->screenImage.save(dev->screenPath, "PNG");
             if (!written)
-                qCWarning(lcProto).noquote() << QStringLiteral("Proto: screenshot not written to %1").arg(dev->screenPath);
+                qCWarning(lcProto).noquote() << QStringLiteral("Proto: the screenshot could not be written to %1.").arg(dev->screenPath);
             emit dev->transferEnded(FileScreenshot, written ? Dorvix::TransferDone : Dorvix::TransferNotWritten,
                                     dev->screenPath);
         } else {
@@ -125,7 +125,9 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
         }
         const quint32 size = le32(p, 4);
         if (size > MaxDownloadSize) {
-            qCWarning(lcProto).noquote() << QStringLiteral("Proto: stored file of %1 bytes refused").arg(size);
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: the stored file is %1 bytes, more than the %2 bytes a download takes; it was not downloaded.")
+                                      .arg(size)
+                                      .arg(MaxDownloadSize);
             downloadActive = false;
             endDownload(Dorvix::TransferTooLarge);
             return;
@@ -142,7 +144,7 @@ void OldProto::decFiles(const QByteArray& p, quint8 command)
 
     case CmdReportPiece: {
         if (!downloadActive) {
-            qCWarning(lcProto) << "Proto: download piece without a download ignored";
+            qCWarning(lcProto) << "Proto: a piece of a stored file arrived while no download was running; it was ignored.";
             return;
         }
         if (!answeredOk(p)) {

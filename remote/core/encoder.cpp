@@ -52,9 +52,14 @@ bool putName(QByteArray& f, const QByteArray& name)
 
 void logLongName(unsigned char command, int bytes)
 {
-    qCWarning(lcProto).noquote() << QStringLiteral("Proto: file name of %1 bytes does not fit command %2, not sent")
+    const char* outcome = command == CmdFileSave   ? "the settings were not saved"
+                        : command == CmdFileLoad   ? "the settings were not loaded"
+                        : command == CmdFileDelete ? "the file was not deleted"
+                                                   : "the download was not started";
+    qCWarning(lcProto).noquote() << QStringLiteral("Proto: the file name is %1 bytes long, but the tester takes at most %2; %3.")
                               .arg(bytes)
-                              .arg(command);
+                              .arg(MaxNameBytes)
+                              .arg(QLatin1String(outcome));
 }
 
 } // namespace
@@ -199,7 +204,7 @@ QByteArray OldProto::enc(unsigned char command, unsigned int argument)
     case CmdIfaceSettings: {
         const unsigned int index = argument >> 6;
         if (index >= unsigned(IfaceCount)) {
-            qCWarning(lcProto).noquote() << QStringLiteral("Proto: interface index %1 does not exist, not sent").arg(index);
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: there is no interface number %1 (0 is A, 1 B, 2 RC); nothing was sent.").arg(index);
             return QByteArray();
         }
         put8(f, 2, index);
@@ -232,7 +237,7 @@ QByteArray OldProto::enc(unsigned char command, unsigned int argument)
     case CmdY1564Stream: {
         const unsigned int stream = (argument >> 8) & 0xFFu;
         if (stream >= unsigned(Y1564StreamCount)) {
-            qCWarning(lcProto).noquote() << QStringLiteral("Proto: Y.1564 stream %1 does not exist, not sent").arg(stream);
+            qCWarning(lcProto).noquote() << QStringLiteral("Proto: there is no Y.1564 stream number %1 (they are 0 to 3); nothing was sent.").arg(stream);
             return QByteArray();
         }
         put8(f, 2, unsigned(port));
@@ -243,7 +248,7 @@ QByteArray OldProto::enc(unsigned char command, unsigned int argument)
     }
 
     default:
-        qCWarning(lcProto).noquote() << QStringLiteral("%1 - Encoder is not implemented yet.").arg(command);
+        qCWarning(lcProto).noquote() << QStringLiteral("Proto: the program has no request of kind %1 to send to the tester; nothing was sent.").arg(command);
         return QByteArray();
     }
 

@@ -60,7 +60,10 @@ void OldProto::tQxTmout()
         return;
     }
     attempts = 0;
-    qCWarning(lcProto) << "Proto: QX timeout";
+    qCWarning(lcProto).noquote() << QStringLiteral("Proto: the tester did not answer within %1 s%2")
+                                        .arg((FirstWaitMs + MaxSteps * StepWaitMs) / 1000.0)
+                                        .arg(dev->linkType != 0 ? QStringLiteral("; the connection is closed.")
+                                                                : QStringLiteral("."));
     if (dev->linkType != 0)
         emit reply_timeout();
     if (dev->linkType == 1)

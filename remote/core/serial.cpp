@@ -54,6 +54,19 @@ bool takeFrame(QByteArray& rxBuffer, QByteArray* frame)
     }
 }
 
+// Why a port could not be opened, as the end of a sentence.
+const char* openFailureText(qx::SerialError error)
+{
+    switch (error) {
+    case qx::SerialError::NotFound: return "there is no such port";
+    case qx::SerialError::Busy: return "another program is using it";
+    case qx::SerialError::AccessDenied: return "access was denied (is the user in the dialout group?)";
+    case qx::SerialError::NotATerminal: return "it is not a serial port";
+    case qx::SerialError::BadName: return "it is not a port name";
+    default: return "the system refused it";
+    }
+}
+
 } // namespace
 
 Serial::Serial(QObject* parent)
@@ -95,19 +108,22 @@ void Serial::conn_port(QString name)
     const QString portName = isDecimal(number) ? QStringLiteral("COM") + number : name;
     const std::string path = qx::serialPortPath(QFile::encodeName(portName).toStdString());
     if (path.empty()) {
-        qCWarning(lcSerial) << "Serial: not a port name:" << name;
+        qCWarning(lcSerial).noquote() << QStringLiteral("Serial: \"%1\" is not a serial port name; use a name such as COM3 or /dev/ttyUSB0.").arg(name);
         return;
     }
 
     qx::SerialError error = qx::SerialError::None;
     qx::SerialHandle port = qx::serialOpen(path, &error);
     if (!port) {
-        qCWarning(lcSerial) << "Serial: cannot open" << path.c_str() << "-" << qx::serialErrorText(error);
+        qCWarning(lcSerial).noquote() << QStringLiteral("Serial: the port %1 could not be opened: %2.")
+                                             .arg(QFile::decodeName(path.c_str()), QLatin1String(openFailureText(error)));
         return;
     }
 
     if (!qx::serialSetupLine(port, LineBaud, ReadTotalMs)) {
-        qCWarning(lcSerial) << "Serial: cannot configure" << path.c_str();
+        qCWarning(lcSerial).noquote() << QStringLiteral("Serial: the port %1 does not take the tester's line settings (%2 baud, 8 data bits, no parity); it was closed again.")
+                                             .arg(QFile::decodeName(path.c_str()))
+                                             .arg(LineBaud);
         qx::serialClose(port);
         return;
     }
@@ -135,12 +151,16 @@ void Serial::snd_pckt(QByteArray packet)
     if (!isOpen)
         return;
     if (packet.size() != DevPacket::Size) {
-        qCWarning(lcSerial) << "Serial: packet of" << packet.size() << "bytes dropped";
+        qCWarning(lcSerial).noquote() << QStringLiteral("Serial: a request of %1 bytes is not a whole request of %2 bytes; it was not sent.")
+                                             .arg(packet.size())
+                                             .arg(DevPacket::Size);
         return;
     }
     const long written = qx::serialWrite(handle, packet.constData(), DevPacket::Size);
     if (written != DevPacket::Size)
-        qCWarning(lcSerial) << "Serial: write failed after" << written << "bytes";
+        qCWarning(lcSerial).noquote() << QStringLiteral("Serial: only %1 of the %2 bytes of a request could be written to the port.")
+                                             .arg(qMax(0L, written))
+                                             .arg(DevPacket::Size);
     qCDebug(lcSerial) << "Serial: snd packet ID:" << int(static_cast<quint8>(packet.at(DevPacket::CommandPos)));
     pollTimer->start();
     rxBuffer.clear();

@@ -225,7 +225,9 @@ void TestSerial::sendDropsWrongSizes_data()
 void TestSerial::sendDropsWrongSizes()
 {
     QFETCH(int, size);
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QString("Serial: packet of %1 bytes dropped").arg(size)));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QString("Serial: a request of %1 bytes is not a whole request of 263 bytes; "
+                                            "it was not sent.").arg(size)));
     serial->snd_pckt(QByteArray(size, char(0xEE)));
 
     // The next good request is the first thing on the line.

@@ -16,6 +16,10 @@ bool isRunning(const FakeStatus& status, int port, int code)
     return (status.portState[port] & (1u << code)) != 0;
 }
 
+constexpr quint8 TopologyCross = 0;
+constexpr quint8 TopologySame = 1;
+constexpr quint8 TopologyNone = 2;
+
 } // namespace
 
 QByteArray FakeLoadDevice::answer(const QByteArray& request)
@@ -27,6 +31,9 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
         tick();
         fakeip::tick(*this, finishAtDuration); // ping, trace route, DNS, PTP
     }
+
+    if (command == CmdStatus)
+        showPorts();
 
     const FakeStatus before = status;
     const QByteArray reply = FakeLinkDevice::answer(request);
@@ -45,6 +52,9 @@ QByteArray FakeLoadDevice::answer(const QByteArray& request)
 void FakeLoadDevice::begin(int port, int code)
 {
     status.testElapsed[port] = 0;
+    // The port mode sent before the run command is the topology it starts in.
+    startedIn[port][code] = portMode[port] <= ModeOnePort ? portMode[port] : TopologyNone;
+    startOrder[port][code] = ++starts;
     switch (code) {
     case TestTraffic: state.trafficRes[port] = trafficAt(0, state.traffic[port].packetLength); break;
     case TestJitter: state.jitterRes[port] = jitterAt(0); break;
@@ -84,6 +94,93 @@ void FakeLoadDevice::tick()
             if (finishAtDuration && total != 0 && t >= total)
                 status.portState[port] &= ~(1u << code);
         }
+    }
+}
+
+quint32 FakeLoadDevice::lineRate(quint8 linkSpeed)
+{
+    quint64 mbps = linkSpeed ? 1 : 0;
+    for (int i = 0; i < linkSpeed && mbps < 1000000; ++i)
+        mbps *= 10;
+    return quint32(qMin<quint64>(mbps * 125000u, 0xFFFFFFFFu));
+}
+
+quint32 FakeLoadDevice::loadRate(quint16 rate, quint8 units, quint8 linkSpeed)
+{
+    const quint64 line = lineRate(linkSpeed);
+    quint64 bytes;
+    switch (units) {
+    case RateUnitBps: bytes = rate / 8u; break;
+    case RateUnitKbps: bytes = quint64(rate) * 125u; break;
+    case RateUnitMbps: bytes = quint64(rate) * 125000u; break;
+    default: bytes = line * qMin<quint16>(rate, 100) / 100u; break; // percent
+    }
+    return quint32(qMin(bytes, line));
+}
+
+quint32 FakeLoadDevice::testLoad(int port, int code, quint8 linkSpeed) const
+{
+    switch (code) {
+    case TestTraffic: {
+        const TrafficSettings& s = state.traffic[port];
+        return loadRate(s.rate, s.rateUnits, linkSpeed);
+    }
+    case TestJitter: {
+        const JitterSettings& s = state.jitter[port];
+        return loadRate(s.rate, s.rateUnits, linkSpeed);
+    }
+    case TestBert: {
+        const BertSettings& s = state.bert[port];
+        return loadRate(s.rate, s.rateUnits, linkSpeed);
+    }
+    case TestRfc: {
+        const quint32 perStep = qMax(1u, rfcTicksPerStep);
+        return loadRate(quint16(rfcLoadAt(state.rfc[port], status.testElapsed[port] / perStep)), RateUnitPercent,
+                        linkSpeed);
+    }
+    default: {
+        quint64 sum = 0;
+        for (const StreamSettings& s : state.multi[port].streams)
+            if (s.active)
+                sum += loadRate(s.rate, s.rateUnits, linkSpeed);
+        return quint32(qMin<quint64>(sum, lineRate(linkSpeed)));
+    }
+    }
+}
+
+void FakeLoadDevice::showPorts()
+{
+    quint64 tx[ProcessCount] = {0, 0};
+    quint64 rx[ProcessCount] = {0, 0};
+    // A receiving port lights the test's receive bit (TestCode + 16).
+    for (quint32& word : status.portState)
+        for (int code : runningCodes)
+            word &= ~(1u << (code + 16));
+    for (int port = 0; port < ProcessCount; ++port) {
+        quint8 topology = TopologyNone;
+        quint32 latest = 0;
+        for (int code : runningCodes) {
+            if (!isRunning(status, port, code))
+                continue;
+            const quint8 started = startedIn[port][code];
+            if (startOrder[port][code] >= latest) {
+                latest = startOrder[port][code];
+                topology = started;
+            }
+            const quint32 load = testLoad(port, code, status.linkSpeed[port]);
+            tx[port] += load;
+            if (started == TopologySame || started == TopologyCross) {
+                const int to = started == TopologySame ? port : 1 - port;
+                rx[to] += load;
+                status.portState[to] |= 1u << (code + 16);
+            }
+        }
+        status.topology[port] = topology;
+    }
+    for (int port = 0; port < ProcessCount; ++port) {
+        const quint64 line = lineRate(status.linkSpeed[port]);
+        status.txRate[port] = quint32(qMin(tx[port], line));
+        status.rxRate[port] = quint32(qMin(rx[port], line));
     }
 }
 

@@ -17,6 +17,16 @@
 // transmit bit rising) sets its elapsed time and results back to zero; Stop
 // clears the bit and the numbers stay.
 //
+// The status answer shows the ports as a tester in use does: a port running
+// a load test reports the topology the test was started in (the port mode
+// 0 two ports or 1 one port of the command before the start; any other mode
+// reads as none), an idle port none (2, "---"). Every test sends its
+// configured load from its own port (sum of all running tests, at most the
+// port's line rate) and the same load arrives at the other port for a
+// two-port topology, at its own port for a one-port one (at most the
+// receiving port's line rate), which shows the test's receive bit (TestCode
+// + 16) meanwhile. No load test running: both rates are zero.
+//
 // Use it in place of the plain device: rig.tester.setDevice(new FakeLoadDevice).
 class FakeLoadDevice : public FakeLinkDevice
 {
@@ -35,6 +45,17 @@ public:
 
     // One second of every running load test.
     void tick();
+    // Topology and Tx/Rx rates of both ports from the running load tests.
+    void showPorts();
+
+    // Line rate of a link speed code (10^n Mbps; 0 no link), bytes per second.
+    static quint32 lineRate(quint8 linkSpeed);
+    // A configured load (rate in RateUnit units; percent of the line rate)
+    // in bytes per second, at most the line rate.
+    static quint32 loadRate(quint16 rate, quint8 units, quint8 linkSpeed);
+    // The load a running test sends, in bytes per second, on a port of the
+    // given link speed.
+    quint32 testLoad(int port, int code, quint8 linkSpeed) const;
 
     // Traffic results after the given seconds: 1000 frames sent and one lost
     // each second, a runt each second and a CRC error every second second.
@@ -67,9 +88,19 @@ public:
     static double rfcLatency(int row);           // ns
     static float rfcLoss(int row, int column);   // %, column = 100 - load
     static float rfcBurst(int row);              // back-to-back quantity
+    // The load of the step in hand after the given seconds, % of the line
+    // rate: throughput at the row's rfcLoad (at most thrMaxrate), latency at
+    // that load or the user's load of the row, frame loss at frlMaxrate,
+    // back-to-back at 100; 0 once every step is done.
+    static quint32 rfcLoadAt(const RfcSettings& settings, quint32 seconds);
 
 private:
     void begin(int port, int code);
+    // The topology each test was started in and when (later starts count
+    // higher), by port and TestCode; the port shows its latest running one.
+    quint8 startedIn[ProcessCount][16] = {};
+    quint32 startOrder[ProcessCount][16] = {};
+    quint32 starts = 0;
 };
 
 #endif // FAKELOADTESTS_H

@@ -119,6 +119,27 @@ RfcResults FakeLoadDevice::rfcAt(const RfcSettings& s, quint32 seconds)
     return r;
 }
 
+quint32 FakeLoadDevice::rfcLoadAt(const RfcSettings& s, quint32 seconds)
+{
+    quint32 step = 0;
+    for (int sub = 0; sub < SubTestCount; ++sub) {
+        for (int row = 0; row < RfcFrameSizeCount; ++row) {
+            if (!subTestOn(s, sub) || !s.frames[row].enabled)
+                continue;
+            if (step++ != seconds)
+                continue;
+            const quint32 found = quint32(qMin(rfcLoad(row), float(s.thrMaxrate)));
+            switch (sub) {
+            case Thr: return found;
+            case Lat: return s.latRateman ? s.userLoad[row] : found;
+            case Frl: return s.frlMaxrate;
+            default: return 100;
+            }
+        }
+    }
+    return 0;
+}
+
 void FakeLoadDevice::rfcStopped(RfcResults& r)
 {
     for (int row = 0; row < RfcFrameSizeCount; ++row)

@@ -401,7 +401,7 @@ void tst_Decoder::status()
                                 "03" "44444400" "55555500" "66666600"));
     decode(FakeDevice::answerFrame(0, f));
 
-    QCOMPARE(logLines, veryOld ? QStringList{"Proto: Very old dorv-qx firmware"} : QStringList());
+    QCOMPARE(logLines, veryOld ? QStringList{"Proto: the tester's firmware is very old; some of what it reports may be shown wrongly."} : QStringList());
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(dev->cpuVersion), 3), cpu);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(dev->fpgaVersion), 3), QByteArray::fromHex("010203"));
     QCOMPARE(int(dev->noSync), 1);
@@ -505,43 +505,43 @@ void tst_Decoder::dropped_data()
     QTest::addColumn<QString>("log");
 
     QTest::newRow("62 interface 3") << 62 << 4 << 3 << qint64(0)
-                                    << "Proto: answer names interface 3, which does not exist; dropped";
+                                    << "Proto: the tester answered for interface 3, which does not exist; the answer was ignored.";
     QTest::newRow("62 interface 255") << 62 << 4 << 255 << qint64(0)
-                                      << "Proto: answer names interface 255, which does not exist; dropped";
+                                      << "Proto: the tester answered for interface 255, which does not exist; the answer was ignored.";
     QTest::newRow("48 port 2") << 48 << 2 << 2 << qint64(0)
-                               << "Proto: answer names port 2, which does not exist; dropped";
+                               << "Proto: the tester answered for port 2, which does not exist; the answer was ignored.";
     QTest::newRow("49 port 255") << 49 << 2 << 255 << qint64(0)
-                                 << "Proto: answer names port 255, which does not exist; dropped";
+                                 << "Proto: the tester answered for port 255, which does not exist; the answer was ignored.";
     QTest::newRow("84 server 10") << 84 << 2 << 10 << qint64(0)
-                                  << "Proto: answer names PTP server 10, which does not exist; dropped";
+                                  << "Proto: the tester answered for PTP server 10, which does not exist; the answer was ignored.";
     QTest::newRow("86 stream 4") << 86 << 2 << 4 << qint64(0)
-                                 << "Proto: answer names Y.1564 stream 4, which does not exist; dropped";
+                                 << "Proto: the tester answered for Y.1564 stream 4, which does not exist; the answer was ignored.";
     QTest::newRow("88 entry 6") << 88 << 2 << 6 << qint64(0)
-                                << "Proto: answer names Y.1564 configuration entry 6, which does not exist; dropped";
+                                << "Proto: the tester answered for Y.1564 configuration entry 6, which does not exist; the answer was ignored.";
     QTest::newRow("89 entry 4") << 89 << 2 << 4 << qint64(0)
-                                << "Proto: answer names Y.1564 performance entry 4, which does not exist; dropped";
+                                << "Proto: the tester answered for Y.1564 performance entry 4, which does not exist; the answer was ignored.";
     QTest::newRow("55 page 13") << 55 << 0 << 0 << qint64(13)
-                                << "Proto: answer names trace page 13, which does not exist; dropped";
+                                << "Proto: the tester answered for trace page 13, which does not exist; the answer was ignored.";
     QTest::newRow("55 page -1") << 55 << 0 << 0 << qint64(-1)
-                                << "Proto: answer names trace page -1, which does not exist; dropped";
+                                << "Proto: the tester answered for trace page -1, which does not exist; the answer was ignored.";
     QTest::newRow("55 page 2^31-1") << 55 << 0 << 0 << qint64(0x7FFFFFFF)
-                                    << "Proto: answer names trace page 2147483647, which does not exist; dropped";
+                                    << "Proto: the tester answered for trace page 2147483647, which does not exist; the answer was ignored.";
     QTest::newRow("64 nothing pending") << 64 << 0 << 0 << qint64(-1)
-                                        << "Proto: RFC 2544 results window without a request; ignored";
+                                        << "Proto: RFC 2544 results arrived that were not asked for; they were ignored.";
     QTest::newRow("64 past the record") << 64 << 0 << 0 << qint64((4400 << 16) | 100)
-                                        << "Proto: RFC 2544 window of 100 bytes at 4400 does not fit; ignored";
+                                        << "Proto: RFC 2544 results of 100 bytes at offset 4400 do not fit the results table; they were ignored.";
     QTest::newRow("64 one byte past") << 64 << 0 << 0 << qint64((4221 << 16) | 260)
-                                      << "Proto: RFC 2544 window of 260 bytes at 4221 does not fit; ignored";
+                                      << "Proto: RFC 2544 results of 260 bytes at offset 4221 do not fit the results table; they were ignored.";
     QTest::newRow("64 past the packet") << 64 << 0 << 0 << qint64(261)
-                                        << "Proto: RFC 2544 window of 261 bytes at 0 does not fit; ignored";
+                                        << "Proto: RFC 2544 results of 261 bytes at offset 0 do not fit the results table; they were ignored.";
     QTest::newRow("64 far offset") << 64 << 0 << 0 << qint64(0xFFFF0020)
-                                   << "Proto: RFC 2544 window of 32 bytes at 65535 does not fit; ignored";
+                                   << "Proto: RFC 2544 results of 32 bytes at offset 65535 do not fit the results table; they were ignored.";
     QTest::newRow("65 nothing pending") << 65 << 0 << 0 << qint64(-1)
-                                        << "Proto: RFC 2544 frame-loss column without a request; ignored";
+                                        << "Proto: an RFC 2544 frame-loss column arrived that was not asked for; it was ignored.";
     QTest::newRow("65 column 100") << 65 << 0 << 0 << qint64(100)
-                                   << "Proto: answer names frame-loss column 100, which does not exist; dropped";
+                                   << "Proto: the tester answered for frame-loss column 100, which does not exist; the answer was ignored.";
     QTest::newRow("65 column 255") << 65 << 0 << 0 << qint64(0x1FF)
-                                   << "Proto: answer names frame-loss column 255, which does not exist; dropped";
+                                   << "Proto: the tester answered for frame-loss column 255, which does not exist; the answer was ignored.";
 }
 
 void tst_Decoder::dropped()
@@ -589,12 +589,12 @@ void tst_Decoder::waitEnds_data()
 
     QTest::newRow("traffic results") << answerWith(63) << 262 << QStringList();
     QTest::newRow("whole COM frame") << answerWith(63) << 263 << QStringList();
-    QTest::newRow("261 bytes") << answerWith(63) << 261 << QStringList{"Proto: short answer of 261 bytes dropped"};
-    QTest::newRow("empty") << QByteArray() << 0 << QStringList{"Proto: short answer of 0 bytes dropped"};
-    QTest::newRow("unknown 59") << answerWith(59) << 262 << QStringList{"; - Decoder is not implemented yet."};
-    QTest::newRow("unknown 66") << answerWith(66) << 262 << QStringList{"B - Decoder is not implemented yet."};
+    QTest::newRow("261 bytes") << answerWith(63) << 261 << QStringList{"Proto: the tester's answer was cut short (261 of 262 bytes); it was ignored."};
+    QTest::newRow("empty") << QByteArray() << 0 << QStringList{"Proto: the tester's answer was cut short (0 of 262 bytes); it was ignored."};
+    QTest::newRow("unknown 59") << answerWith(59) << 262 << QStringList{"Proto: the tester sent an answer this program does not know (command 59); it was ignored."};
+    QTest::newRow("unknown 66") << answerWith(66) << 262 << QStringList{"Proto: the tester sent an answer this program does not know (command 66); it was ignored."};
     QTest::newRow("dropped PTP server") << answerWith(84, {{2, 10}}) << 262
-                                        << QStringList{"Proto: answer names PTP server 10, which does not exist; dropped"};
+                                        << QStringList{"Proto: the tester answered for PTP server 10, which does not exist; the answer was ignored."};
     QTest::newRow("port mode") << answerWith(69) << 262 << QStringList();
 }
 

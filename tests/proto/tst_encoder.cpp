@@ -300,14 +300,14 @@ void tst_Encoder::fileNames_data()
     QTest::newRow("save longest") << 75 << n258 << QByteArray('$' + n258.toLatin1() + '\0')
                                   << '$' + n258 << QString();
     QTest::newRow("save too long") << 75 << n259 << QByteArray() << n259
-                                   << "Proto: file name of 260 bytes does not fit command 75, not sent";
+                                   << "Proto: the file name is 260 bytes long, but the tester takes at most 259; the settings were not saved.";
     QTest::newRow("open longest") << 42 << n259 << QByteArray(n259.toLatin1() + '\0') << n259 << QString();
     QTest::newRow("open too long") << 42 << n260 << QByteArray() << n260
-                                   << "Proto: file name of 260 bytes does not fit command 42, not sent";
+                                   << "Proto: the file name is 260 bytes long, but the tester takes at most 259; the download was not started.";
     QTest::newRow("load too long") << 76 << n260 << QByteArray() << n260
-                                   << "Proto: file name of 260 bytes does not fit command 76, not sent";
+                                   << "Proto: the file name is 260 bytes long, but the tester takes at most 259; the settings were not loaded.";
     QTest::newRow("delete too long") << 77 << n260 << QByteArray() << n260
-                                     << "Proto: file name of 260 bytes does not fit command 77, not sent";
+                                     << "Proto: the file name is 260 bytes long, but the tester takes at most 259; the file was not deleted.";
 }
 
 void tst_Encoder::fileNames()
@@ -340,15 +340,15 @@ void tst_Encoder::refused_data()
     QTest::addColumn<uint>("argument");
     QTest::addColumn<QString>("log"); // empty: no log line
 
-    QTest::newRow("59") << 59 << 0u << "59 - Encoder is not implemented yet.";
-    QTest::newRow("93") << 93 << 0u << "93 - Encoder is not implemented yet.";
-    QTest::newRow("1") << 1 << 0u << "1 - Encoder is not implemented yet.";
-    QTest::newRow("66") << 66 << 0u << "66 - Encoder is not implemented yet.";
-    QTest::newRow("255") << 255 << 0u << "255 - Encoder is not implemented yet.";
+    QTest::newRow("59") << 59 << 0u << "Proto: the program has no request of kind 59 to send to the tester; nothing was sent.";
+    QTest::newRow("93") << 93 << 0u << "Proto: the program has no request of kind 93 to send to the tester; nothing was sent.";
+    QTest::newRow("1") << 1 << 0u << "Proto: the program has no request of kind 1 to send to the tester; nothing was sent.";
+    QTest::newRow("66") << 66 << 0u << "Proto: the program has no request of kind 66 to send to the tester; nothing was sent.";
+    QTest::newRow("255") << 255 << 0u << "Proto: the program has no request of kind 255 to send to the tester; nothing was sent.";
     QTest::newRow("run test 0") << 60 << 0u << QString();
     QTest::newRow("run test 12") << 60 << 12u << QString();
-    QTest::newRow("interface 3") << 62 << 0xD0u << "Proto: interface index 3 does not exist, not sent";
-    QTest::newRow("Y.1564 stream 4") << 86 << 0x0401u << "Proto: Y.1564 stream 4 does not exist, not sent";
+    QTest::newRow("interface 3") << 62 << 0xD0u << "Proto: there is no interface number 3 (0 is A, 1 B, 2 RC); nothing was sent.";
+    QTest::newRow("Y.1564 stream 4") << 86 << 0x0401u << "Proto: there is no Y.1564 stream number 4 (they are 0 to 3); nothing was sent.";
 }
 
 void tst_Encoder::refused()

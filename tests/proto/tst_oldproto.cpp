@@ -200,10 +200,11 @@ void tst_OldProto::timeoutClosesLink()
     QVERIFY2(elapsed >= 3300 && elapsed < 5000, qPrintable(QString::number(elapsed)));
     QStringList steps;
     for (const QString& l : logLines)
-        if (l.startsWith("Proto: attempt") || l.startsWith("Proto: QX timeout"))
+        if (l.startsWith("Proto: attempt") || l.startsWith("Proto: the tester did not answer"))
             steps << l;
     QCOMPARE(steps, (QStringList{"Proto: attempt 1", "Proto: attempt 2", "Proto: attempt 3",
-                                 "Proto: attempt 4", "Proto: attempt 5", "Proto: QX timeout"}));
+                                 "Proto: attempt 4", "Proto: attempt 5",
+                                 "Proto: the tester did not answer within 3.5 s; the connection is closed."}));
     QCOMPARE(link.dev.connected, quint8(0));
     QCOMPARE(link.dev.linkType, 0u);
     QVERIFY(!link.dev.statusTimer.isActive());
@@ -226,7 +227,8 @@ void tst_OldProto::answerDuringSteps()
     link.proto.upd_status();
     QVERIFY(status.wait(3000));
     QVERIFY(logLines.contains("Proto: attempt 1"));
-    QVERIFY(!logLines.contains("Proto: QX timeout"));
+    for (const QString& l : logLines)
+        QVERIFY2(!l.startsWith("Proto: the tester did not answer"), qPrintable(l));
     // The wait ended; the second request goes out and is answered at once.
     QTRY_COMPARE(status.size(), 2);
     QTRY_VERIFY(!link.proto.inFlight());

@@ -4,7 +4,10 @@
 
 #include "crc8.h"
 #include "devpacket.h"
+#include "fakelinktools.h"
+#include "fakeloadtests.h"
 #include "faketester.h"
+#include "testids.h"
 
 // The fake tester over a real socket: what a test or a person connects to.
 class tst_FakeTester : public QObject
@@ -15,6 +18,8 @@ private slots:
     void refusesNonLoopback();
     void answersStatus();
     void countsOverlappingRequests();
+    void portsFollowStartedTest_data();
+    void portsFollowStartedTest();
 };
 
 void tst_FakeTester::refusesNonLoopback_data()
@@ -82,6 +87,102 @@ void tst_FakeTester::countsOverlappingRequests()
     s.write(QByteArray(2 * DevPacket::TcpSize, '\0'));
     QTRY_COMPARE(t.requests.size(), 2);
     QCOMPARE(t.overlapCount(), 1);
+}
+
+void tst_FakeTester::portsFollowStartedTest_data()
+{
+    // The fake's links: port A 1000 Mbps (125000000 bytes/s), port B 100 Mbps.
+    // Topology as the status answer carries it: 0 two ports, 1 one port, 2 none.
+    QTest::addColumn<int>("process");
+    QTest::addColumn<int>("startId");
+    QTest::addColumn<int>("stopId");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QList<int>>("topology");      // port A, port B
+    QTest::addColumn<QList<quint32>>("rates");     // Tx A, Rx A, Tx B, Rx B, bytes per second
+    QTest::addColumn<QList<quint32>>("receiving"); // receive bits (TestCode + 16) of port A, port B
+
+    QTest::newRow("traffic A->B, 5 Mbps") << 0 << 0x0005 << 0x0F05 << 5 << int(RateUnitMbps) << QList<int>{0, 2}
+                                          << QList<quint32>{625000, 0, 0, 625000} << QList<quint32>{0, 1u << 21};
+    QTest::newRow("BERT B->B, 10 Mbps") << 1 << 0x0108 << 0x0008 << 10 << int(RateUnitMbps) << QList<int>{2, 1}
+                                        << QList<quint32>{0, 0, 1250000, 1250000} << QList<quint32>{0, 1u << 24};
+    QTest::newRow("jitter A->A, 5000 kbps") << 0 << 0x0107 << 0x0F07 << 5000 << int(RateUnitKbps)
+                                            << QList<int>{1, 2} << QList<quint32>{625000, 625000, 0, 0}
+                                            << QList<quint32>{1u << 23, 0};
+    // Two active streams of 10 % each on the 100 Mbps port.
+    QTest::newRow("multistream B->A, 2 x 10 %") << 1 << 0x000B << 0x0F0B << 10 << int(RateUnitPercent)
+                                                << QList<int>{2, 0} << QList<quint32>{0, 2500000, 2500000, 0}
+                                                << QList<quint32>{1u << 27, 0};
+    // Throughput of the only enabled frame size (row 2) runs at 90 %; port B
+    // receives no more than its 100 Mbps.
+    QTest::newRow("RFC 2544 A->B, 90 %") << 0 << 0x0001 << 0x0F01 << 0 << 0 << QList<int>{0, 2}
+                                         << QList<quint32>{112500000, 0, 0, 12500000} << QList<quint32>{0, 1u << 17};
+}
+
+// A started test through the real engine: the port mode and run commands go
+// out, and the next status answer, decoded into the device model, carries the
+// test's topology, its load and the receiving port's receive bit; after Stop
+// the ports read idle again.
+void tst_FakeTester::portsFollowStartedTest()
+{
+    QFETCH(int, process);
+    QFETCH(int, startId);
+    QFETCH(int, stopId);
+    QFETCH(int, rate);
+    QFETCH(int, units);
+    QFETCH(QList<int>, topology);
+    QFETCH(QList<quint32>, rates);
+    QFETCH(QList<quint32>, receiving);
+
+    static int row = 0;
+    TesterRig rig(QStringLiteral("127.0.140.%1").arg(++row));
+    QVERIFY(rig.listening);
+    auto* fake = new FakeLoadDevice;
+    fake->finishAtDuration = false;
+    fake->rfcTicksPerStep = 10; // the first step lasts through the test
+    rig.tester.setDevice(fake);
+    TestStateBlock& st = fake->state;
+    const int p = process;
+    st.traffic[p].rate = st.jitter[p].rate = st.bert[p].rate = quint16(rate);
+    st.traffic[p].rateUnits = st.jitter[p].rateUnits = st.bert[p].rateUnits = quint8(units);
+    for (int s = 0; s < MultiStreamCount; ++s) {
+        st.multi[p].streams[s].active = s < 2 ? 1 : 0;
+        st.multi[p].streams[s].rate = quint16(rate);
+        st.multi[p].streams[s].rateUnits = quint8(units);
+    }
+    st.rfc[p].thrEnabled = 1;
+    st.rfc[p].latEnabled = st.rfc[p].frlEnabled = st.rfc[p].btbEnabled = 0;
+    st.rfc[p].thrMaxrate = 100;
+    for (int r = 0; r < RfcFrameSizeCount; ++r)
+        st.rfc[p].frames[r].enabled = r == 2 ? 1 : 0;
+
+    auto ports = [&rig] {
+        return QString("topology %1 %2, rates %3 %4 %5 %6, receiving %7 %8")
+            .arg(rig.dev.topology[0]).arg(rig.dev.topology[1])
+            .arg(rig.dev.txRate[0]).arg(rig.dev.rxRate[0]).arg(rig.dev.txRate[1]).arg(rig.dev.rxRate[1])
+            .arg(rig.dev.portState[0] & 0xFFFF0000u, 0, 16).arg(rig.dev.portState[1] & 0xFFFF0000u, 0, 16);
+    };
+    const QString idle = QStringLiteral("topology 2 2, rates 0 0 0 0, receiving 0 0");
+    QVERIFY(rig.connectTester());
+    QCOMPARE(ports(), idle);
+
+    rig.dev.process = quint8(process);
+    rig.proto.start_test(ushort(startId));
+    QVERIFY(rig.settle());
+    QVERIFY(pollOnce(rig));
+    const QString running = QString("topology %1 %2, rates %3 %4 %5 %6, receiving %7 %8")
+                                .arg(topology[0]).arg(topology[1])
+                                .arg(rates[0]).arg(rates[1]).arg(rates[2]).arg(rates[3])
+                                .arg(receiving[0], 0, 16).arg(receiving[1], 0, 16);
+    QCOMPARE(ports(), running);
+    // The next second shows the same.
+    QVERIFY(pollOnce(rig));
+    QCOMPARE(ports(), running);
+
+    rig.proto.start_test(ushort(stopId));
+    QVERIFY(rig.settle());
+    QVERIFY(pollOnce(rig));
+    QCOMPARE(ports(), idle);
 }
 
 QTEST_GUILESS_MAIN(tst_FakeTester)
