@@ -16,6 +16,8 @@
 
 #include "dorvix.h"
 #include "faketester.h"
+#include "filenamedialog.h"
+#include "layoutcheck.h"
 #include "mainform.h"
 #include "testids.h"
 
@@ -290,6 +292,8 @@ private slots:
     void fontMenu();
     void aboutDialog_data();
     void aboutDialog();
+    void dialogsTakeChosenFont_data();
+    void dialogsTakeChosenFont();
     void releaseWarning_data();
     void releaseWarning();
     void linkLostWhileWarningOpen();
@@ -1071,6 +1075,58 @@ void tst_MainForm::aboutDialog()
     QCOMPARE(seen, texts);
     QVERIFY(picture);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_MainForm::dialogsTakeChosenFont_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("chosen");
+    for (const char* dialog : {"About", "file name", "box without parent", "box over the window"})
+        QTest::newRow(dialog) << QString::fromLatin1(dialog) << true;
+    QTest::newRow("About, no font chosen") << "About" << false;
+}
+
+// A dialog opened as the program opens it shows the font picked in
+// Settings > Font, laid out for it; before any choice, the application font.
+void tst_MainForm::dialogsTakeChosenFont()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, chosen);
+    MainForm window;
+    window.show();
+    QFont choice(QStringLiteral("DejaVu Serif"), 13);
+    choice.setItalic(true);
+    if (chosen)
+        QVERIFY(QMetaObject::invokeMethod(window.findChild<QMenuBar*>(), "change_font", Q_ARG(QFont, choice)));
+    QFont seen;
+    QStringList faults;
+    bool opened = false;
+    ModalCloser closer([&](QWidget* modal) {
+        opened = true;
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        seen = modal->font();
+        faults = layoutFaults(modal);
+        return true;
+    });
+    if (dialog == QLatin1String("About")) {
+        menuAction(window, 1, 0)->trigger();
+    } else if (dialog == QLatin1String("file name")) {
+        FileNameDialog names(nullptr);
+        names.exec();
+    } else if (dialog == QLatin1String("box without parent")) {
+        QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Too much files"), QMessageBox::Ok);
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(&window, "cannotStart", Q_ARG(ushort, 1)));
+    }
+    QVERIFY(opened);
+    const QFont expected = chosen ? choice : QApplication::font();
+    QCOMPARE(seen.family(), expected.family());
+    QCOMPARE(seen.pointSize(), expected.pointSize());
+    QCOMPARE(seen.italic(), expected.italic());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void tst_MainForm::releaseWarning_data()
