@@ -74,8 +74,10 @@ public:
     void setGeometry(const QRect& rect) override
     {
         QLayout::setGeometry(rect);
-        const int need = place(rect, true);
         QWidget* row = parentWidget();
+        int need = place(rect, true);
+        if (row)
+            need += row->contentsMargins().top() + row->contentsMargins().bottom();
         if (row && row->minimumHeight() != need)
             row->setMinimumHeight(need);
     }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "dorvix.h"
@@ -294,6 +295,8 @@ private slots:
     void aboutDialog();
     void dialogsTakeChosenFont_data();
     void dialogsTakeChosenFont();
+    void minimumFitsScreen_data();
+    void minimumFitsScreen();
     void releaseWarning_data();
     void releaseWarning();
     void linkLostWhileWarningOpen();
@@ -1127,6 +1130,48 @@ void tst_MainForm::dialogsTakeChosenFont()
     QCOMPARE(seen.pointSize(), expected.pointSize());
     QCOMPARE(seen.italic(), expected.italic());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void tst_MainForm::minimumFitsScreen_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("9 pt") << 9 << false;
+    QTest::newRow("11 pt, ru") << 11 << true;
+    QTest::newRow("14 pt, ru") << 14 << true;
+}
+
+// The window's minimum size never exceeds what its screen leaves, whatever
+// the font; on a screen with room it is 1200 wide (content) and 700 high at
+// least.
+void tst_MainForm::minimumFitsScreen()
+{
+    QFETCH(int, points);
+    QFETCH(bool, russian);
+    MainForm window;
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAbstractButton*>(russian ? "bRus" : "bEng")->click();
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QVERIFY(QMetaObject::invokeMethod(window.findChild<QMenuBar*>(), "change_font", Q_ARG(QFont, font)));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    const QSize screen = window.screen()->availableGeometry().size();
+    QVERIFY2(window.minimumWidth() <= screen.width() && window.minimumHeight() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen").arg(window.minimumWidth())
+                            .arg(window.minimumHeight()).arg(screen.width()).arg(screen.height())));
+    for (const QSize laptop : {QSize(1366, 700), QSize(1024, 560)}) {
+        window.fitToScreen(laptop);
+        QVERIFY(window.minimumWidth() <= laptop.width());
+        QVERIFY(window.minimumHeight() <= laptop.height());
+    }
+    window.fitToScreen(QSize(1920, 1040));
+    QVERIFY(window.minimumWidth() > 1200);
+    QVERIFY(window.minimumHeight() >= 700);
 }
 
 void tst_MainForm::releaseWarning_data()
