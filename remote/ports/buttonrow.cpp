@@ -182,6 +182,20 @@ void letRowWrap(QWidget* row)
     }
 }
 
+// What the form's layout prefers sideways is the least it gets: a form too
+// narrow for it scrolls sideways rather than squeezing fields and cutting
+// the values they show.
+class FormContent : public QWidget
+{
+public:
+    QSize minimumSizeHint() const override
+    {
+        if (!layout())
+            return QWidget::minimumSizeHint();
+        return QSize(layout()->sizeHint().width(), layout()->minimumSize().height());
+    }
+};
+
 } // namespace
 
 namespace formkit {
@@ -195,7 +209,7 @@ QScrollArea* keepButtonsInView(QWidget* form)
 
     // The form's own layout, with all it holds, moves onto the content
     // widget; only the button row comes back to the form.
-    auto* content = new QWidget;
+    auto* content = new FormContent;
     content->setObjectName(QStringLiteral("formContent"));
     int left = 0, topMargin = 0, right = 0, bottom = 0;
     top->getContentsMargins(&left, &topMargin, &right, &bottom);

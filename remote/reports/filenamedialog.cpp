@@ -18,6 +18,7 @@ FileNameDialog::FileNameDialog(QWidget* parent)
     // Fixed at the size the layout needs for the texts of the language and
     // the font in force; a font given later refits it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     connect(ui->lFileName, SIGNAL(textEdited(QString)), this, SLOT(lFileNameTextEdited(QString)));

@@ -672,9 +672,13 @@ void tst_MainForm::testColumn()
     stats->requestSettings(TestStats);
     QTRY_COMPARE(entries(rig.log, "cfg"), QStringList({"2 cfg 0011", "9 cfg 0011", "12 cfg 0011"}));
     QVERIFY(rig.fake.commands().contains(58));
-    // Results of the form on show are polled with the status.
-    QTRY_VERIFY_WITH_TIMEOUT(entries(rig.log, "res").size() >= 3, 5000);
-    QCOMPARE(entries(rig.log, "res").mid(0, 3), QStringList({"2 res 0011", "9 res 0011", "12 res 0011"}));
+    // Results of the form on show are polled with the status. An answer to
+    // the cable form's last poll may still arrive first; it is not counted.
+    auto statsResults = [&rig] {
+        return entries(rig.log, "res").filter(QRegularExpression(QStringLiteral(" res 0011$")));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(statsResults().size() >= 3, 5000);
+    QCOMPARE(statsResults().mid(0, 3), QStringList({"2 res 0011", "9 res 0011", "12 res 0011"}));
     stats->requestStart(TestStats);
     QTRY_COMPARE(rig.fake.device().statsResets, 1);
 
