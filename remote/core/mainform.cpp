@@ -2,7 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <QHostAddress>
 #include <QMessageBox>
 #include <QRegExp>
@@ -11,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "bertform.h"
+#include "buttonrow.h"
 #include "cableform.h"
 #include "dorvix.h"
 #include "formathelpers.h"
@@ -46,6 +52,9 @@ const char* const IpPattern =
     "(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])$";
 
 constexpr quint32 DefaultTesterIp = 0xC0A800CA; // 192.168.0.202
+// The smallest window the layout is drawn for, unless the screen is smaller.
+constexpr int ContentWidth = 1200;
+constexpr int WindowHeight = 700;
 const char* const SupportedRelease = "1.17f";
 
 } // namespace
@@ -82,6 +91,9 @@ MainForm::MainForm(QWidget* parent)
     layout()->setMenuBar(menu);
 
     connect(menu, SIGNAL(change_font(QFont)), this, SLOT(change_font(QFont)));
+    // Dialogs opened without this window as parent see none of its style
+    // sheet; they are given the chosen font as they open.
+    qApp->installEventFilter(this);
 
     ui->gDebug->hide();
     ui->lAddress->setInputMask(QStringLiteral("HHHH;_"));
@@ -144,10 +156,12 @@ MainForm::MainForm(QWidget* parent)
     addTestForm(FTransferIndex, ftransferForm = new FTransferForm(dev, nullptr));
 
     qx_disc();
+    fitToScreen(screen()->availableGeometry().size());
 }
 
 MainForm::~MainForm()
 {
+    qApp->removeEventFilter(this);
     delete menu;
     delete enTranslator;
     delete ruTranslator;
@@ -184,6 +198,10 @@ void MainForm::plugTestForm(int index, QWidget* form, std::function<void()> retr
         if (testForms.at(i))
             position = area->indexOf(testForms.at(i)) + 1;
     }
+    // The form's buttons stay in view however short the window: its content
+    // scrolls above them.
+    if (!form->findChild<QScrollArea*>(QStringLiteral("formScroll"), Qt::FindDirectChildrenOnly))
+        formkit::keepButtonsInView(form);
     area->insertWidget(position, form);
     form->hide();
 
@@ -206,6 +224,45 @@ void MainForm::changeEvent(QEvent* event)
         fitDeviceText();
 }
 
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && watched == ui->scrollArea->widget() && !refitPending) {
+        // Measured once the content's layout has taken the request.
+        refitPending = true;
+        QMetaObject::invokeMethod(this, "refitMinimum", Qt::QueuedConnection);
+    }
+    // Polish comes before a dialog sizes itself to its contents; Show is
+    // the last moment for one polished earlier.
+    if (fontChosen && (event->type() == QEvent::Polish || event->type() == QEvent::Show)
+        && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && qobject_cast<QDialog*>(w)) {
+            bool ours = false;
+            for (QWidget* p = w->parentWidget(); p && !ours; p = p->parentWidget())
+                ours = p == this;
+            // Those with this window as parent have its style sheet already.
+            if (!ours)
+                giveChosenFont(w);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The same font the window's style sheet sets: family, size, and bold or
+// italic only when chosen.
+void MainForm::giveChosenFont(QWidget* dialog) const
+{
+    QFont font = dialog->font();
+    font.setFamily(chosenFont.family());
+    font.setPointSize(chosenFont.pointSize());
+    if (chosenFont.weight() > QFont::Normal)
+        font.setBold(true);
+    if (chosenFont.style() != QFont::StyleNormal)
+        font.setItalic(true);
+    if (font != dialog->font())
+        dialog->setFont(font);
+}
+
 // The device text area holds four lines in any font (the device text; a
 // connection reason is shorter), so the strip above the forms grows with it.
 void MainForm::fitDeviceText()
@@ -216,17 +273,73 @@ void MainForm::fitDeviceText()
     ui->lEthInfo->setMinimumHeight(fm.height() + (Lines - 1) * fm.lineSpacing() + m.top() + m.bottom());
 }
 
-// The window's content is at least 1200 x 700, below which the scroll area
-// scrolls, and more when the form on show needs it; the strip on top is at
-// least 120 high. A fixed minimum of a panel would win over what its
-// contents need and squeeze them; a strut in its layout only adds a floor.
-// The strip and the test column alone are taller than 700.
+// The window's content is at least 1200 wide and as high as the strip on top
+// (at least 120) and the test column need; the form on show gets the rest of
+// the window's height and scrolls its own content above its buttons. Only a
+// screen too small for strip and column makes the whole content scroll. A
+// fixed minimum of a panel would win over what its contents need and squeeze
+// them; a strut in its layout only adds a floor.
 void MainForm::keepContentMinimum()
 {
-    constexpr int ContentWidth = 1200;
     constexpr int StripHeight = 120;
     ui->verticalLayout_2->addStrut(ContentWidth);
     ui->horizontalLayout->addStrut(StripHeight);
+}
+
+QSize MainForm::wantedMinimum() const
+{
+    QWidget* content = ui->scrollArea->widget();
+    const QSize need = content->minimumSizeHint().expandedTo(content->minimumSize());
+    // Everything around the content: margins, menu bar, the area's frame.
+    const QMargins m = layout()->contentsMargins();
+    const int frame = 2 * ui->scrollArea->frameWidth();
+    QSize chrome(m.left() + m.right() + frame, m.top() + m.bottom() + frame);
+    if (menu)
+        chrome.rheight() += menu->heightForWidth(need.width() + chrome.width()) > 0
+            ? menu->heightForWidth(need.width() + chrome.width())
+            : menu->sizeHint().height();
+    return (need + chrome).expandedTo(QSize(0, WindowHeight));
+}
+
+void MainForm::fitToScreen(const QSize& available)
+{
+    screenRoom = available;
+    setMinimumSize(wantedMinimum().boundedTo(available));
+}
+
+// The content's needs change with the font, the language and the form on
+// show; the minimum follows them, within the screen.
+void MainForm::refitMinimum()
+{
+    refitPending = false;
+    if (screenRoom.isValid())
+        setMinimumSize(wantedMinimum().boundedTo(screenRoom));
+    // The area follows its content when it grows, but not when it shrinks
+    // (another form on show): setting it resizable again refits the content
+    // to the viewport and drops scroll bars no longer needed.
+    ui->scrollArea->setWidgetResizable(true);
+}
+
+void MainForm::fitToOwnScreen()
+{
+    QScreen* now = screen();
+    if (now != watchedScreen) {
+        if (watchedScreen)
+            disconnect(watchedScreen, nullptr, this, nullptr);
+        watchedScreen = now;
+        connect(now, SIGNAL(availableGeometryChanged(QRect)), this, SLOT(fitToOwnScreen()));
+    }
+    // What the window manager's frame takes is known once the window is shown.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    fitToScreen(now->availableGeometry().size() - frame);
+}
+
+void MainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* handle = windowHandle())
+        connect(handle, SIGNAL(screenChanged(QScreen*)), this, SLOT(fitToOwnScreen()), Qt::UniqueConnection);
+    fitToOwnScreen();
 }
 
 // The test column is 320 wide at least and grows with its longest button
@@ -282,6 +395,9 @@ void MainForm::bTestClicked()
 
 void MainForm::bEthConnectClicked()
 {
+    // A dial under way is not repeated: it ends by itself within 3 s.
+    if (linkReason == ReasonConnecting)
+        return;
     IfaceSettings& rc = dev->testState.iface[IfaceRc];
     showLinkReason(NoReason);
     const QString text = ui->iIP->text();
@@ -305,6 +421,8 @@ void MainForm::bEthConnectClicked()
     // Dotted decimal of the number itself: leading zeros in the field must
     // never turn a field into octal or the text into a host name.
     linkHost = QHostAddress(ip).toString();
+    showLinkReason(ReasonConnecting);
+    ui->bEthConnect->setEnabled(false);
     tcpLink->conn_sock(linkHost);
 }
 
@@ -326,6 +444,11 @@ void MainForm::replyTimedOut()
 
 void MainForm::qx_conn()
 {
+    if (linkReason == ReasonConnecting) {
+        linkReason = NoReason;
+        ui->lEthInfo->clear(); // the device text follows
+    }
+    ui->bEthConnect->setEnabled(true);
     dev->process = 0;
     if (dev->modelB || dev->releaseName != QLatin1String(SupportedRelease)) {
         QMessageBox::warning(this, QString(),
@@ -355,7 +478,12 @@ void MainForm::qx_conn()
 void MainForm::qx_disc()
 {
     const quint8 oldProcess = dev->process;
+    // A dial that failed has told why already; one that ended without a
+    // reason leaves nothing.
+    if (linkReason == ReasonConnecting)
+        showLinkReason(NoReason);
     ui->gEthernet->setEnabled(true);
+    ui->bEthConnect->setEnabled(true);
     ui->bEthConnect->show();
     ui->bEthDisc->hide();
     ui->iIP->setEnabled(true);
@@ -459,4 +587,6 @@ void MainForm::change_font(QFont font)
     sheet += QStringLiteral("%1pt ").arg(font.pointSize());
     sheet += QLatin1Char('"') + font.family() + QStringLiteral("\";");
     setStyleSheet(sheet);
+    chosenFont = font;
+    fontChosen = true;
 }

@@ -24,6 +24,8 @@ class StatsForm;
 class FTransferForm;
 
 class QAbstractButton;
+class QScreen;
+class QShowEvent;
 class QTranslator;
 class Ui_MainForm;
 class Dorvix;
@@ -71,6 +73,15 @@ public:
     QWidget* testForm(int index) const { return testForms.value(index); }
     QAbstractButton* testButton(int index) const { return testButtons.value(index); }
 
+    // The smallest window that shows the content without scrolling it, at
+    // least 1200 wide (content) and 700 high; fitToScreen bounds it by what
+    // the screen leaves.
+    QSize wantedMinimum() const;
+    // Sets the window's minimum size to wantedMinimum() bounded by available,
+    // the room a screen leaves inside the window frame. Called whenever the
+    // window is shown or moves to another screen.
+    void fitToScreen(const QSize& available);
+
 signals:
     void switch_proc(uchar process);
     void debug_fpga_rw(uint word);
@@ -94,18 +105,23 @@ private slots:
     void cannotStart(ushort code);
     void linkFault(int fault);
     void replyTimedOut();
+    void fitToOwnScreen();
+    void refitMinimum();
 
 private:
     // Why no tester is connected, shown in the device text area until the
     // next Connect.
     enum LinkReason {
         NoReason, ReasonRefused, ReasonUnreachable, ReasonConnectTimeout, ReasonReplyTimeout,
-        ReasonClosedByTester, ReasonBadAddress
+        ReasonClosedByTester, ReasonBadAddress, ReasonConnecting
     };
     QString linkReasonText() const;
 
     void plugTestForm(int index, QWidget* form, std::function<void()> retranslate);
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void giveChosenFont(QWidget* dialog) const;
     void fitDeviceText();
     void keepContentMinimum();
     void fitTestColumn();
@@ -133,6 +149,13 @@ private:
     OldProto* proto;
     LinkReason linkReason = NoReason;
     QString linkHost; // the address last dialled, for the reason's text
+    // The font picked in Settings > Font; dialogs outside the window's own
+    // tree take it too. Unset until the user picks one.
+    QFont chosenFont;
+    bool fontChosen = false;
+    QScreen* watchedScreen = nullptr;
+    QSize screenRoom; // what the screen leaves for the window, once known
+    bool refitPending = false;
     // Both in test order. A slot whose form is not built holds nullptr; its
     // button stays disabled and connected to nothing.
     QList<QAbstractButton*> testButtons;

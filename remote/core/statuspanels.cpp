@@ -82,6 +82,7 @@ QString MainForm::linkReasonText() const
     case ReasonReplyTimeout: return tr("Link closed:\nthe tester stopped answering.");
     case ReasonClosedByTester: return tr("Link closed by the tester.");
     case ReasonBadAddress: return tr("Invalid address:\ntype four numbers from 0 to 255,\nsuch as 192.168.0.202.");
+    case ReasonConnecting: return tr("Connecting to %1…").arg(linkHost);
     case NoReason: break;
     }
     return QString();

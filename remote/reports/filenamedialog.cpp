@@ -1,6 +1,7 @@
 #include "filenamedialog.h"
 #include "ui_filenamedialog.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -14,9 +15,10 @@ FileNameDialog::FileNameDialog(QWidget* parent)
     ui->lFileName->setMaxLength(MaxNameLength);
     ui->lFileName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9*#., ]+")), this));
-    // Fixed at the size the layout needs for the texts of the language in force.
-    resize(size().expandedTo(sizeHint()));
-    setFixedSize(size());
+    // Fixed at the size the layout needs for the texts of the language and
+    // the font in force; a font given later refits it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     connect(ui->lFileName, SIGNAL(textEdited(QString)), this, SLOT(lFileNameTextEdited(QString)));

@@ -964,7 +964,7 @@ Reason: %2</source>
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../forms/mainform.ui" line="+20"/>
+        <location filename="../forms/mainform.ui" line="+14"/>
         <source>DORV-QX(B) Remote Control</source>
         <translation>DORV-QX(B) Удаленное управление</translation>
     </message>
@@ -1104,12 +1104,12 @@ Reason: %2</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+332"/>
+        <location filename="../core/mainform.cpp" line="+451"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>Error message</source>
         <translation>Сообщение об ошибке</translation>
     </message>
@@ -1174,6 +1174,11 @@ such as 192.168.0.202.</source>
         <translation>Неверный адрес:
 введите четыре числа от 0 до 255,
 например 192.168.0.202.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3311,7 +3316,7 @@ because "Auto IP destination" flag is set.</source>
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <location filename="../core/mainform.cpp" line="-362"/>
+        <location filename="../core/mainform.cpp" line="-480"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>

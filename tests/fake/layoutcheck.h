@@ -4,7 +4,9 @@
 // What a user would see as broken in a laid-out window: visible siblings
 // drawn over each other, widgets sticking out of their parent, and texts
 // (labels, buttons, check boxes, table headers, fields) wider or taller than
-// the widget that shows them, and tables whose rows or columns do not fit. The root must be shown and laid out first.
+// the widget that shows them, and tables whose rows or columns do not fit;
+// and a test form's buttons that the window does not show (buttonRowFaults).
+// The root must be shown and laid out first.
 //   QStringList faults = layoutFaults(form);
 //   QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
@@ -352,6 +354,42 @@ inline QStringList layoutFaults(QWidget* root)
 {
     QStringList out;
     layoutcheck::walk(out, root, root);
+    return out;
+}
+
+// The part of w the user sees in root: its rectangle clipped by every widget
+// above it, the viewports of the scroll areas it sits in included, in root's
+// coordinates.
+inline QRect shownPart(const QWidget* w, const QWidget* root)
+{
+    QRect shown(w->mapTo(root, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        shown &= QRect(p->mapTo(root, QPoint(0, 0)), p->size());
+        if (p == root)
+            break;
+    }
+    return shown;
+}
+
+// A test form's own buttons (those of its button row, the child frame
+// "frame") lie wholly inside what root shows, with no scrolling.
+inline QStringList buttonRowFaults(QWidget* form, QWidget* root)
+{
+    auto row = form->findChild<QWidget*>(QStringLiteral("frame"), Qt::FindDirectChildrenOnly);
+    if (!row || !row->isVisibleTo(root))
+        return { QStringLiteral("%1: no button row on show").arg(layoutcheck::describe(form)) };
+    QStringList out;
+    for (QAbstractButton* button : row->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root))
+            continue;
+        const QRect full(button->mapTo(root, QPoint(0, 0)), button->size());
+        const QRect shown = shownPart(button, root);
+        if (shown != full)
+            out << QStringLiteral("%1: out of view, %2x%3 of %4x%5 px shown at %6,%7 in %8x%9")
+                       .arg(layoutcheck::describe(button))
+                       .arg(shown.width()).arg(shown.height()).arg(full.width()).arg(full.height())
+                       .arg(full.x()).arg(full.y()).arg(root->width()).arg(root->height());
+    }
     return out;
 }
 

@@ -1,9 +1,12 @@
 // Every window a user meets, laid out as a user sees it: the main window
 // connected to the fake tester with each test form plugged into it (every
 // tab of a tab widget), and the dialogs; in English and Russian, at the font
-// sizes a user picks in Settings > Font, with the window at 1400x900 and at
-// its minimum size. Nothing may overlap, no text may be cut, no table may
-// hide rows or cut columns.
+// sizes a user picks in Settings > Font (set through the menu's signal after
+// start-up, as the font dialog does), with the window filling a 1400x860 and
+// a 1366x700 screen and at its minimum size, which must fit the smaller one.
+// Nothing may overlap, no text may be cut, no table may hide rows or cut
+// columns, and a form's own buttons must be in view without scrolling the
+// window. Dialogs opened as the program opens them must show the chosen font.
 //
 // Forms join by being plugged into the main window; a dialog joins by a line
 // in Dialogs below.
@@ -12,7 +15,9 @@
 #include <QDialog>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -40,7 +45,11 @@ const DialogEntry Dialogs[] = {
 };
 
 const int FontPoints[] = { 8, 9, 11, 14 };
-const QSize LargeWindow(1400, 900);
+// What a 1400x900 desktop and a 1366x768 laptop leave inside a window frame.
+const QSize Screens[] = { QSize(1400, 860), QSize(1366, 700) };
+const int ScreenCount = int(sizeof Screens / sizeof Screens[0]);
+// The minimum window is measured against the smallest screen.
+const QSize SmallestScreen = Screens[ScreenCount - 1];
 const char* const TesterAddress = "127.0.112.1";
 
 enum PageKind { MainPage, FormPage, DialogPage };
@@ -89,9 +98,9 @@ private slots:
     void everyPage();
 
 private:
-    void apply(const QString& language, int points, bool minimum);
+    void apply(const QString& language, int points, int size);
     QStringList formFaults(int index);
-    QSize minimumWindow();
+    QStringList windowFaults();
     QFont fontOf(int points) const;
 
     std::unique_ptr<FakeTester> tester;
@@ -99,7 +108,7 @@ private:
     QFont baseFont;
     QString language;
     int points = 0;
-    int minimum = -1;
+    int size = -1;
 };
 
 void TestLayout::initTestCase()
@@ -141,63 +150,80 @@ void TestLayout::everyPage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("points");
-    QTest::addColumn<bool>("minimum");
+    QTest::addColumn<int>("size"); // index into Screens, ScreenCount for the minimum
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("index");
     // Rows in the order that changes language, font and size least often.
     for (const char* lang : { "en", "ru" }) {
-        for (int size : FontPoints) {
-            for (bool small : { false, true }) {
-                const QString prefix = QStringLiteral("%1 %2pt %3 ").arg(QLatin1String(lang)).arg(size)
-                                           .arg(QLatin1String(small ? "minimum" : "1400x900"));
+        for (int pt : FontPoints) {
+            for (int size = 0; size <= ScreenCount; ++size) {
+                const QString sizeName = size < ScreenCount
+                    ? QStringLiteral("%1x%2").arg(Screens[size].width()).arg(Screens[size].height())
+                    : QStringLiteral("minimum");
+                const QString prefix = QStringLiteral("%1 %2pt %3 ").arg(QLatin1String(lang)).arg(pt).arg(sizeName);
                 auto row = [&](const QString& page, int kind, int index) {
                     QTest::newRow(qPrintable(prefix + page))
-                        << QString::fromLatin1(lang) << size << small << kind << index;
+                        << QString::fromLatin1(lang) << pt << size << kind << index;
                 };
                 row(QStringLiteral("main window"), MainPage, 0);
                 for (int i = 0; i < MainForm::TestCount; ++i) {
                     if (QWidget* form = window->testForm(i))
                         row(QString::fromLatin1(form->metaObject()->className()), FormPage, i);
                 }
-                for (int i = 0; i < int(sizeof Dialogs / sizeof Dialogs[0]); ++i)
-                    row(QString::fromLatin1(Dialogs[i].name), DialogPage, i);
+                // A dialog does not depend on the window's size: once at its
+                // own size, once at its minimum.
+                if (size == 0 || size == ScreenCount) {
+                    for (int i = 0; i < int(sizeof Dialogs / sizeof Dialogs[0]); ++i)
+                        row(QString::fromLatin1(Dialogs[i].name), DialogPage, i);
+                }
             }
         }
     }
 }
 
-void TestLayout::apply(const QString& lang, int size, bool small)
+void TestLayout::apply(const QString& lang, int pt, int newSize)
 {
     if (lang != language) {
         window->findChild<QAbstractButton*>(lang == QLatin1String("ru") ? "bRus" : "bEng")->click();
         language = lang;
     }
-    if (size != points) {
-        window->change_font(fontOf(size));
-        points = size;
+    if (pt != points) {
+        // The way Settings > Font hands the chosen font to the window.
+        auto menu = window->findChild<QMenuBar*>();
+        QVERIFY(QMetaObject::invokeMethod(menu, "change_font", Q_ARG(QFont, fontOf(pt))));
+        points = pt;
     }
-    if (int(small) != minimum || small) {
+    // The window as it is on that screen: its minimum fitted to the screen.
+    window->fitToScreen(newSize < ScreenCount ? Screens[newSize] : SmallestScreen);
+    if (newSize != size || newSize == ScreenCount) {
         settle();
-        window->resize(small ? minimumWindow() : LargeWindow);
-        minimum = small;
+        // At the minimum the window follows the minimum of this font.
+        window->resize(newSize < ScreenCount ? Screens[newSize] : window->minimumSize());
+        size = newSize;
     }
     settle();
 }
 
-// The window just large enough for its content at the content's minimum
-// size; below that it scrolls.
-QSize TestLayout::minimumWindow()
+// The window fits the screen it is measured against and shows the form area
+// without scrolling as a whole, unless the strip and the test column alone
+// do not fit.
+QStringList TestLayout::windowFaults()
 {
+    QStringList faults;
+    const QSize screen = size < ScreenCount ? Screens[size] : SmallestScreen;
+    if (window->minimumSize().width() > screen.width() || window->minimumSize().height() > screen.height())
+        faults << QStringLiteral("minimum size %1x%2 exceeds the screen's %3x%4")
+                      .arg(window->minimumSize().width()).arg(window->minimumSize().height())
+                      .arg(screen.width()).arg(screen.height());
+    if (size < ScreenCount && window->size() != Screens[size])
+        faults << QStringLiteral("window is %1x%2, not the screen's size")
+                      .arg(window->width()).arg(window->height());
     auto area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
-    QSize size = window->minimumSizeHint().expandedTo(window->minimumSize());
-    for (int i = 0; i < 2; ++i) {
-        // Twice: the scroll bars go once the content fits.
-        const QSize content = area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize());
-        size = size.expandedTo(window->size() - area->viewport()->size() + content);
-        window->resize(size);
-        settle();
-    }
-    return size;
+    if (area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("the whole window scrolls (%1x%2 of content in a %3x%4 viewport)")
+                      .arg(area->widget()->width()).arg(area->widget()->height())
+                      .arg(area->viewport()->width()).arg(area->viewport()->height());
+    return faults;
 }
 
 // The form shown by its button, then each tab of its tab widgets in turn.
@@ -210,7 +236,7 @@ QStringList TestLayout::formFaults(int index)
     if (!form->isVisible())
         return { QStringLiteral("its button does not show the form") };
     settle();
-    faults << layoutFaults(window.get());
+    faults << layoutFaults(window.get()) << buttonRowFaults(form, window.get());
     // Every page of every tab widget, nested ones too: a page is brought
     // forward with the pages of the tab widgets around it.
     const QList<QTabWidget*> allTabs = form->findChildren<QTabWidget*>();
@@ -223,7 +249,7 @@ QStringList TestLayout::formFaults(int index)
                 continue;
             bringForward(tabs->widget(t));
             settle();
-            for (const QString& fault : layoutFaults(window.get()))
+            for (const QString& fault : layoutFaults(window.get()) + buttonRowFaults(form, window.get()))
                 faults << QStringLiteral("[tab \"%1\"] %2").arg(tabs->tabText(t), fault);
         }
     }
@@ -236,11 +262,11 @@ void TestLayout::everyPage()
 {
     QFETCH(QString, language);
     QFETCH(int, points);
-    QFETCH(bool, minimum);
+    QFETCH(int, size);
     QFETCH(int, kind);
     QFETCH(int, index);
     QVERIFY(window->device()->connected);
-    apply(language, points, minimum);
+    apply(language, points, size);
 
     QStringList faults;
     if (kind == MainPage) {
@@ -250,15 +276,18 @@ void TestLayout::everyPage()
                 window->testForm(i)->hide();
         }
         settle();
-        faults = layoutFaults(window.get());
+        faults = layoutFaults(window.get()) + windowFaults();
     } else if (kind == FormPage) {
-        faults = formFaults(index);
+        faults = formFaults(index) + windowFaults();
     } else {
+        // Made and shown as the program does, without the window as parent:
+        // the chosen font must reach it all the same.
         std::unique_ptr<QDialog> dialog(Dialogs[index].make());
-        dialog->setFont(fontOf(points));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        if (minimum)
+        QCOMPARE(dialog->font().pointSize(), points);
+        QCOMPARE(dialog->font().family(), fontOf(points).family());
+        if (size == ScreenCount)
             dialog->resize(dialog->minimumSizeHint().expandedTo(dialog->minimumSize()));
         settle();
         faults = layoutFaults(dialog.get());

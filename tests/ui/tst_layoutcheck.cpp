@@ -1,9 +1,13 @@
 // The layout check finds what a user would see as broken, and stays quiet
 // on a window that Qt's layouts arrange.
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTableWidget>
 #include <QtTest>
 
+#include "buttonrow.h"
 #include "layoutcheck.h"
 
 class TestLayoutCheck : public QObject {
@@ -12,7 +16,34 @@ private slots:
     void faults_data();
     void faults();
     void laidOutWindowIsClean();
+    void buttonsInView_data();
+    void buttonsInView();
 };
+
+namespace {
+
+// A test form in small: a tall group above a button row "frame" of
+// `buttons` buttons after a stretch.
+QWidget* makeForm(int buttons, bool withRow = true)
+{
+    auto form = new QWidget;
+    auto v = new QVBoxLayout(form);
+    auto group = new QGroupBox(QStringLiteral("Settings"));
+    group->setMinimumHeight(600);
+    v->addWidget(group);
+    if (withRow) {
+        auto row = new QFrame;
+        row->setObjectName(QStringLiteral("frame"));
+        auto h = new QHBoxLayout(row);
+        h->addStretch();
+        for (int i = 0; i < buttons; ++i)
+            h->addWidget(new QPushButton(QStringLiteral("Start test %1").arg(i + 1)));
+        v->addWidget(row);
+    }
+    return form;
+}
+
+} // namespace
 
 void TestLayoutCheck::faults_data()
 {
@@ -125,6 +156,65 @@ void TestLayoutCheck::laidOutWindowIsClean()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList faults = layoutFaults(&window);
         QVERIFY2(faults.isEmpty(), qPrintable(QString::number(points) + QStringLiteral(" pt:\n") + faults.join('\n')));
+    }
+}
+
+void TestLayoutCheck::buttonsInView_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected"); // empty: no fault
+    QTest::newRow("form scrolled as a whole") << "window scrolls" << "out of view";
+    QTest::newRow("form taller than the window") << "clipped" << "out of view";
+    QTest::newRow("no button row") << "no row" << "no button row";
+    QTest::newRow("content scrolls above the row") << "kept" << "";
+    QTest::newRow("row wraps in a narrow form") << "narrow" << "";
+}
+
+void TestLayoutCheck::buttonsInView()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    QWidget window;
+    auto v = new QVBoxLayout(&window);
+    QWidget* form = makeForm(how == "narrow" ? 6 : 3, how != "no row");
+    QScrollArea* inner = nullptr;
+    if (how == "window scrolls") {
+        auto area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setWidget(form);
+        v->addWidget(area);
+    } else if (how == "clipped") {
+        form->setParent(&window);
+        v->addStretch();
+    } else {
+        inner = formkit::keepButtonsInView(form);
+        QVERIFY(inner);
+        v->addWidget(form);
+    }
+    window.resize(how == "narrow" ? 330 : 500, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (how == "clipped")
+        form->setGeometry(0, 0, 500, 700);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    const QStringList faults = buttonRowFaults(form, &window);
+    if (expected.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(layoutFaults(&window).isEmpty(), qPrintable(layoutFaults(&window).join('\n')));
+        // The content scrolls instead, the row keeps its order.
+        QVERIFY(inner->verticalScrollBar()->maximum() > 0);
+        const QList<QPushButton*> buttons = form->findChild<QWidget*>("frame")->findChildren<QPushButton*>();
+        for (int i = 1; i < buttons.size(); ++i) {
+            const QRect a = buttons.at(i - 1)->geometry(), b = buttons.at(i)->geometry();
+            QVERIFY(b.top() > a.top() || (b.top() == a.top() && b.left() > a.right()));
+        }
+        if (how == "narrow")
+            QVERIFY(buttons.last()->geometry().top() > buttons.first()->geometry().bottom());
+    } else {
+        QVERIFY2(!faults.isEmpty() && faults.first().contains(expected), qPrintable(faults.join('\n')));
     }
 }
 

@@ -1,7 +1,9 @@
 // The main window says why no tester is connected: a connect refused or
 // left unanswered, a tester that stops answering, a link the tester closes
 // and an address that is no address each leave a short reason in the device
-// text area, in the language on show, until the next Connect.
+// text area, in the language on show, until the next Connect. From Connect
+// until the link is up or has failed the area says it is connecting, and a
+// second Connect in that time dials nothing.
 #include <QtTest>
 #include <QAbstractButton>
 #include <QHostAddress>
@@ -63,6 +65,11 @@ QString nextAddress()
     return QStringLiteral("127.0.112.%1").arg(++n);
 }
 
+QString connectingText(bool russian, const QString& address)
+{
+    return (russian ? QStringLiteral("Подключение к %1…") : QStringLiteral("Connecting to %1…")).arg(address);
+}
+
 } // namespace
 
 class TestLinkReasons : public QObject {
@@ -73,6 +80,8 @@ private slots:
     void reasons();
     void badAddressDialsNothing_data();
     void badAddressDialsNothing();
+    void connectingDialsOnce_data();
+    void connectingDialsOnce();
 };
 
 void TestLinkReasons::initTestCase()
@@ -128,6 +137,7 @@ void TestLinkReasons::reasons()
     button(russian ? "bRus" : "bEng")->click();
     window.findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(address);
     button("bEthConnect")->click();
+    QCOMPARE(info->text(), connectingText(russian, address));
 
     QElapsedTimer clock;
     clock.start();
@@ -163,8 +173,9 @@ void TestLinkReasons::reasons()
     QVERIFY(!info->text().isEmpty());
     if (connects)
         tester.clearScript();
+    // The next Connect replaces it, in the language now on show.
     button("bEthConnect")->click();
-    QCOMPARE(info->text(), QString());
+    QCOMPARE(info->text(), connectingText(!russian, address));
 }
 
 void TestLinkReasons::badAddressDialsNothing_data()
@@ -201,6 +212,73 @@ void TestLinkReasons::badAddressDialsNothing()
     QCOMPARE(window.device()->linkType, quint32(0));
     QCOMPARE(window.device()->testState.iface[2].ip, before);
     QCOMPARE(field->text(), typed);
+}
+
+void TestLinkReasons::connectingDialsOnce_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("switchLanguage");
+    QTest::newRow("tester answers") << "127.0.150.1" << true << false;
+    QTest::newRow("tester answers, language switched") << "127.0.150.2" << true << true;
+    QTest::newRow("nobody answers, language switched") << "127.0.150.3" << false << true;
+}
+
+void TestLinkReasons::connectingDialsOnce()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, answers);
+    QFETCH(bool, switchLanguage);
+    FakeTester tester;
+    SilentListener silent;
+    if (answers)
+        QVERIFY(tester.listen(QHostAddress(address)));
+    else
+        QVERIFY(silent.open(address));
+    QSignalSpy dials(&tester, SIGNAL(clientConnected()));
+
+    MainForm window;
+    window.show();
+    auto button = [&window](const char* name) { return window.findChild<QAbstractButton*>(name); };
+    auto info = window.findChild<QLabel*>(QStringLiteral("lEthInfo"));
+    button("bEng")->click();
+    window.findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(address);
+    QElapsedTimer clock;
+    clock.start();
+    button("bEthConnect")->click();
+    QCOMPARE(info->text(), connectingText(false, address));
+    if (switchLanguage) {
+        button("bRus")->click();
+        QCOMPARE(info->text(), connectingText(true, address));
+    }
+    // Pressed again while the first dial is under way, by the button or its
+    // slot: nothing is dialled a second time.
+    QVERIFY(!button("bEthConnect")->isEnabled());
+    button("bEthConnect")->click();
+    QVERIFY(QMetaObject::invokeMethod(&window, "bEthConnectClicked"));
+    QCOMPARE(info->text(), connectingText(switchLanguage, address));
+
+    if (answers) {
+        QTRY_VERIFY_WITH_TIMEOUT(window.device()->connected, 5000);
+        QTRY_VERIFY(info->text().contains(QLatin1String("DORV-QX")));
+        QVERIFY(!info->text().contains(address));
+        QCOMPARE(dials.count(), 1);
+        return;
+    }
+    // A second before the dial gives up it still says so, and Connect then
+    // would start the 3 s over again if it dialled.
+    QString midway;
+    QTimer::singleShot(1000, &window, [&] {
+        midway = info->text();
+        QMetaObject::invokeMethod(&window, "bEthConnectClicked");
+    });
+    QTRY_VERIFY(!midway.isEmpty());
+    QCOMPARE(midway, connectingText(switchLanguage, address));
+    const QString failed = switchLanguage ? QStringLiteral("Нет связи:\n%1 не ответил за 3 с.")
+                                          : QStringLiteral("Cannot connect:\n%1 did not answer within 3 s.");
+    QTRY_COMPARE_WITH_TIMEOUT(info->text(), failed.arg(address), 6000);
+    QVERIFY2(clock.elapsed() < 3800, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(button("bEthConnect")->isEnabled());
 }
 
 QTEST_MAIN(TestLinkReasons)

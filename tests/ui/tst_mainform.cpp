@@ -12,10 +12,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "dorvix.h"
 #include "faketester.h"
+#include "filenamedialog.h"
+#include "layoutcheck.h"
 #include "mainform.h"
 #include "testids.h"
 
@@ -290,6 +293,10 @@ private slots:
     void fontMenu();
     void aboutDialog_data();
     void aboutDialog();
+    void dialogsTakeChosenFont_data();
+    void dialogsTakeChosenFont();
+    void minimumFitsScreen_data();
+    void minimumFitsScreen();
     void releaseWarning_data();
     void releaseWarning();
     void linkLostWhileWarningOpen();
@@ -665,9 +672,13 @@ void tst_MainForm::testColumn()
     stats->requestSettings(TestStats);
     QTRY_COMPARE(entries(rig.log, "cfg"), QStringList({"2 cfg 0011", "9 cfg 0011", "12 cfg 0011"}));
     QVERIFY(rig.fake.commands().contains(58));
-    // Results of the form on show are polled with the status.
-    QTRY_VERIFY_WITH_TIMEOUT(entries(rig.log, "res").size() >= 3, 5000);
-    QCOMPARE(entries(rig.log, "res").mid(0, 3), QStringList({"2 res 0011", "9 res 0011", "12 res 0011"}));
+    // Results of the form on show are polled with the status. An answer to
+    // the cable form's last poll may still arrive first; it is not counted.
+    auto statsResults = [&rig] {
+        return entries(rig.log, "res").filter(QRegularExpression(QStringLiteral(" res 0011$")));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(statsResults().size() >= 3, 5000);
+    QCOMPARE(statsResults().mid(0, 3), QStringList({"2 res 0011", "9 res 0011", "12 res 0011"}));
     stats->requestStart(TestStats);
     QTRY_COMPARE(rig.fake.device().statsResets, 1);
 
@@ -1071,6 +1082,100 @@ void tst_MainForm::aboutDialog()
     QCOMPARE(seen, texts);
     QVERIFY(picture);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_MainForm::dialogsTakeChosenFont_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("chosen");
+    for (const char* dialog : {"About", "file name", "box without parent", "box over the window"})
+        QTest::newRow(dialog) << QString::fromLatin1(dialog) << true;
+    QTest::newRow("About, no font chosen") << "About" << false;
+}
+
+// A dialog opened as the program opens it shows the font picked in
+// Settings > Font, laid out for it; before any choice, the application font.
+void tst_MainForm::dialogsTakeChosenFont()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, chosen);
+    MainForm window;
+    window.show();
+    QFont choice(QStringLiteral("DejaVu Serif"), 13);
+    choice.setItalic(true);
+    if (chosen)
+        QVERIFY(QMetaObject::invokeMethod(window.findChild<QMenuBar*>(), "change_font", Q_ARG(QFont, choice)));
+    QFont seen;
+    QStringList faults;
+    bool opened = false;
+    ModalCloser closer([&](QWidget* modal) {
+        opened = true;
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        seen = modal->font();
+        faults = layoutFaults(modal);
+        return true;
+    });
+    if (dialog == QLatin1String("About")) {
+        menuAction(window, 1, 0)->trigger();
+    } else if (dialog == QLatin1String("file name")) {
+        FileNameDialog names(nullptr);
+        names.exec();
+    } else if (dialog == QLatin1String("box without parent")) {
+        QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Too much files"), QMessageBox::Ok);
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(&window, "cannotStart", Q_ARG(ushort, 1)));
+    }
+    QVERIFY(opened);
+    const QFont expected = chosen ? choice : QApplication::font();
+    QCOMPARE(seen.family(), expected.family());
+    QCOMPARE(seen.pointSize(), expected.pointSize());
+    QCOMPARE(seen.italic(), expected.italic());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void tst_MainForm::minimumFitsScreen_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("9 pt") << 9 << false;
+    QTest::newRow("11 pt, ru") << 11 << true;
+    QTest::newRow("14 pt, ru") << 14 << true;
+}
+
+// The window's minimum size never exceeds what its screen leaves, whatever
+// the font; on a screen with room it is 1200 wide (content) and 700 high at
+// least.
+void tst_MainForm::minimumFitsScreen()
+{
+    QFETCH(int, points);
+    QFETCH(bool, russian);
+    MainForm window;
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAbstractButton*>(russian ? "bRus" : "bEng")->click();
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QVERIFY(QMetaObject::invokeMethod(window.findChild<QMenuBar*>(), "change_font", Q_ARG(QFont, font)));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    const QSize screen = window.screen()->availableGeometry().size();
+    QVERIFY2(window.minimumWidth() <= screen.width() && window.minimumHeight() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen").arg(window.minimumWidth())
+                            .arg(window.minimumHeight()).arg(screen.width()).arg(screen.height())));
+    for (const QSize laptop : {QSize(1366, 700), QSize(1024, 560)}) {
+        window.fitToScreen(laptop);
+        QVERIFY(window.minimumWidth() <= laptop.width());
+        QVERIFY(window.minimumHeight() <= laptop.height());
+    }
+    window.fitToScreen(QSize(1920, 1040));
+    QVERIFY(window.minimumWidth() > 1200);
+    QVERIFY(window.minimumHeight() >= 700);
 }
 
 void tst_MainForm::releaseWarning_data()
