@@ -270,31 +270,6 @@ void setStartWording(const QObject* form, quint8 process, QAbstractButton* start
     startTwoPort->setText(formkit::startText(form, process, false));
 }
 
-void fitColumn(QTableWidget* table, int column, const QString& widest)
-{
-    const int needed = table->fontMetrics().horizontalAdvance(widest) + 12;
-    if (needed > table->columnWidth(column))
-        table->setColumnWidth(column, qMax(55, needed));
-}
-
-void fitColumn(QTableWidget* table, int column)
-{
-    QString widest;
-    int width = -1;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem* item = table->item(row, column);
-        if (!item)
-            continue;
-        const int w = table->fontMetrics().horizontalAdvance(item->text());
-        if (w > width) {
-            width = w;
-            widest = item->text();
-        }
-    }
-    if (width >= 0)
-        fitColumn(table, column, widest);
-}
-
 // ---- The common slot bodies ---------------------------------------------------
 
 FormCore::FormCore(QWidget* form, Dorvix* dev, const StartRules& rules)

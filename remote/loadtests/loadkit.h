@@ -136,11 +136,6 @@ bool anyActiveAutoIp(const MultiSettings& settings);
 // context of form's class.
 void setStartWording(const QObject* form, quint8 process, QAbstractButton* startOnePort,
                      QAbstractButton* startTwoPort);
-// Widens a result column so that its widest text fits the font in use
-// (never below the 55 px the tables start with).
-void fitColumn(QTableWidget* table, int column, const QString& widest);
-// The same for the texts the column holds now (a column of row labels).
-void fitColumn(QTableWidget* table, int column);
 
 // ---- The common slot bodies ---------------------------------------------------
 

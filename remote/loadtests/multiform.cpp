@@ -33,8 +33,7 @@ MultiForm::MultiForm(Dorvix* dev, QWidget* parent)
     settingsStream = 0;
     resultsStream = 0;
     ui->setupUi(this);
-    ui->tRes->setColumnWidth(0, 100);
-    loadkit::fitColumn(ui->tRes, ColCoef, QStringLiteral("0.000"));
+    formkit::keepFitted(ui->tRes, [this] { return resultSamples(); });
     settings[0] = &dev->testState.multi[0];
     settings[1] = &dev->testState.multi[1];
 
@@ -59,6 +58,18 @@ MultiForm::MultiForm(Dorvix* dev, QWidget* parent)
 MultiForm::~MultiForm()
 {
     delete ui;
+}
+
+// 64-bit counts (the bytes are a 64-bit product too), the load in each unit,
+// the latency at its longest; the loss coefficient is at most 1.
+QList<QStringList> MultiForm::resultSamples() const
+{
+    const QFontMetrics fm = ui->tRes->fontMetrics();
+    QStringList counts{formkit::widestCount<quint64>(fm)};
+    for (quint8 unit : {RateUnitPercent, RateUnitKbps, RateUnitMbps})
+        counts << formkit::widestOf(fm, loadkit::loadText(this, 0xFFFF, unit));
+    counts << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu));
+    return {counts, {formkit::widestOf(fm, QStringLiteral("0.000"))}};
 }
 
 void MultiForm::retranslate()

@@ -46,8 +46,7 @@ TrafficForm::TrafficForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::TrafficForm)
 {
     ui->setupUi(this);
-    ui->tRes->setColumnWidth(0, 100);
-    loadkit::fitColumn(ui->tRes, ColCoef, QStringLiteral("0.00000"));
+    formkit::keepFitted(ui->tRes, [this] { return resultSamples(); });
     ui->sRate->setSingleStep(1);
     settings[0] = &dev->testState.traffic[0];
     settings[1] = &dev->testState.traffic[1];
@@ -71,6 +70,20 @@ TrafficForm::TrafficForm(Dorvix* dev, QWidget* parent)
 TrafficForm::~TrafficForm()
 {
     delete ui;
+}
+
+// The widest of each column: 64-bit counts, the load in each unit, the rate
+// and PDV at their longest; coefficients with five decimals.
+QList<QStringList> TrafficForm::resultSamples() const
+{
+    const QFontMetrics fm = ui->tRes->fontMetrics();
+    QStringList counts{formkit::widestCount<quint64>(fm)};
+    for (quint8 unit : {RateUnitPercent, RateUnitKbps, RateUnitMbps})
+        counts << formkit::widestOf(fm, loadkit::loadText(this, 0xFFFF, unit));
+    counts << formkit::byteRateSamples(fm) << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu) * 8.0f);
+    // Errors are runts, jabbers and CRC errors, counted apart from the frames
+    // sent: their share can pass 1.
+    return {counts, {formkit::widestOf(fm, coefText(0xFFFFFFFFu, 1))}};
 }
 
 void TrafficForm::retranslate()
