@@ -107,6 +107,8 @@ void RfcForm::retranslate()
     fillStatusNames();
     ui->retranslateUi(this);
     core->retranslated();
+    for (QTableWidget* t : tables())
+        formkit::refit(t);
 }
 
 QList<QTableWidget*> RfcForm::tables() const

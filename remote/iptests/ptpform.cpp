@@ -76,6 +76,7 @@ void PTPForm::retranslate()
     ui->retranslateUi(this);
     // retranslateUi puts the port-A title back; keep the port on show.
     setPortTitle(dev->process);
+    formkit::refit(ui->tSrv);
     fitToFont();
 }
 

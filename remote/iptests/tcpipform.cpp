@@ -129,6 +129,8 @@ void TCPIPForm::retranslate()
     ui->retranslateUi(this);
     // retranslateUi puts the port-A titles back; keep the port on show.
     setPortTitles(dev->process);
+    formkit::refit(ui->tPingRes);
+    formkit::refit(ui->tTraceRes);
     fitToFont();
 }
 

@@ -83,6 +83,7 @@ void JitterForm::retranslate()
     // The bucket labels are fixed texts, set up once: retranslateUi keeps them.
     ui->retranslateUi(this);
     core->retranslated();
+    formkit::refit(ui->tRes);
 }
 
 // Counts of 64 bits in the E format, shares up to "100.00", the row labels

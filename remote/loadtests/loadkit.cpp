@@ -83,6 +83,14 @@ QString loadText(const QObject* form, quint16 rate, quint8 rateUnits)
     return QStringLiteral("%1 %2").arg(rate).arg(unit);
 }
 
+QStringList loadSamples(const QObject* form, const QFontMetrics& fm)
+{
+    QStringList texts;
+    for (quint8 unit : {RateUnitPercent, RateUnitKbps, RateUnitMbps})
+        texts << formkit::widestOf(fm, loadText(form, 0xFFFF, unit));
+    return texts;
+}
+
 // ---- Duration entry --------------------------------------------------------
 
 namespace {

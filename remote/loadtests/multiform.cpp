@@ -65,9 +65,7 @@ MultiForm::~MultiForm()
 QList<QStringList> MultiForm::resultSamples() const
 {
     const QFontMetrics fm = ui->tRes->fontMetrics();
-    QStringList counts{formkit::widestCount<quint64>(fm)};
-    for (quint8 unit : {RateUnitPercent, RateUnitKbps, RateUnitMbps})
-        counts << formkit::widestOf(fm, loadkit::loadText(this, 0xFFFF, unit));
+    QStringList counts = loadkit::loadSamples(this, fm) << formkit::widestCount<quint64>(fm);
     counts << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu));
     return {counts, {formkit::widestOf(fm, QStringLiteral("0.000"))}};
 }
@@ -76,6 +74,7 @@ void MultiForm::retranslate()
 {
     ui->retranslateUi(this);
     core->retranslated();
+    formkit::refit(ui->tRes);
 }
 
 void MultiForm::activate()

@@ -77,19 +77,18 @@ TrafficForm::~TrafficForm()
 QList<QStringList> TrafficForm::resultSamples() const
 {
     const QFontMetrics fm = ui->tRes->fontMetrics();
-    QStringList counts{formkit::widestCount<quint64>(fm)};
-    for (quint8 unit : {RateUnitPercent, RateUnitKbps, RateUnitMbps})
-        counts << formkit::widestOf(fm, loadkit::loadText(this, 0xFFFF, unit));
+    QStringList counts = loadkit::loadSamples(this, fm) << formkit::widestCount<quint64>(fm);
     counts << formkit::byteRateSamples(fm) << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu) * 8.0f);
     // Errors are runts, jabbers and CRC errors, counted apart from the frames
-    // sent: their share can pass 1.
-    return {counts, {formkit::widestOf(fm, coefText(0xFFFFFFFFu, 1))}};
+    // sent: their share can pass 1, up to three 32-bit counts to one frame.
+    return {counts, {formkit::widestOf(fm, coefText(3 * quint64(0xFFFFFFFFu), 1))}};
 }
 
 void TrafficForm::retranslate()
 {
     ui->retranslateUi(this);
     core->retranslated();
+    formkit::refit(ui->tRes);
 }
 
 void TrafficForm::activate()
@@ -122,7 +121,8 @@ void TrafficForm::res_rcv(ushort id)
 
     const quint64 tx = r.txFrames;
     const quint64 loss = lostFrames(tx, r.rxFrames);
-    const quint32 errors = r.runt + r.jabber + r.crc;
+    // Three 32-bit counters: their sum needs more than 32 bits.
+    const quint64 errors = quint64(r.runt) + r.jabber + r.crc;
     auto count = [this](int row, const QString& text) { formkit::setCell(ui->tRes, row, ColCount, text); };
     count(RowTxFrames, QString::number(tx));
     count(RowRxFrames, QString::number(r.rxFrames));

@@ -79,6 +79,7 @@ void CableForm::retranslate()
     ui->retranslateUi(this);
     // The form description carries the port A wording; keep the port on show.
     formkit::setPortTitle(this, ui->gCable, titles, dev->process);
+    formkit::refit(ui->tRes);
 }
 
 void CableForm::activate()

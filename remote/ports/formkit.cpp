@@ -314,6 +314,8 @@ public:
         widget->installEventFilter(this);
     }
 
+    void fitNow() { fit(); }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
@@ -357,7 +359,14 @@ void keepFitted(QTableWidget* table, std::function<QList<QStringList>()> samples
     };
     fit();
     new FontWatch(table->horizontalHeader(), fit, false);
-    new FontWatch(table, fit, true);
+    (new FontWatch(table, fit, true))->setObjectName(QStringLiteral("formkit_fit"));
+}
+
+void refit(QTableWidget* table)
+{
+    // Only keepFitted names an object so.
+    if (QObject* watch = table->findChild<QObject*>(QStringLiteral("formkit_fit"), Qt::FindDirectChildrenOnly))
+        static_cast<FontWatch*>(watch)->fitNow();
 }
 
 PortRun portRun(const Dorvix* dev, quint8 code, quint8 process)

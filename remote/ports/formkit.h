@@ -133,6 +133,9 @@ void onFontChange(QWidget* widget, std::function<void()> fit);
 // so words come in the language on show). fitTable when wholeTable.
 void keepFitted(QTableWidget* table, std::function<QList<QStringList>()> samples, bool wholeTable = false,
                 int iconColumn = -1);
+// Fits a table kept fitted at once, as keepFitted would (after a form put
+// in the texts of a new language itself).
+void refit(QTableWidget* table);
 
 // ---- Button enabling -------------------------------------------------------
 

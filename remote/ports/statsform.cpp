@@ -81,6 +81,8 @@ StatsForm::~StatsForm()
 void StatsForm::retranslate()
 {
     ui->retranslateUi(this);
+    for (QTableWidget* table : {ui->tCommons, ui->tFramet, ui->tLevels, ui->tFramesA, ui->tFramesB, ui->tRxerr})
+        formkit::refit(table);
 }
 
 void StatsForm::activate()

@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QHostAddress>
 #include <QLineEdit>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTableView>
 
 #include <memory>
@@ -15,6 +13,7 @@
 #include "dorvix.h"
 #include "fakeloadtests.h"
 #include "faketester.h"
+#include "formpages.h"
 #include "layoutcheck.h"
 #include "longestvalues.h"
 #include "mainform.h"
@@ -29,23 +28,6 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtDebugMsg && !message.contains(QLatin1String("propagateSizeHints")))
         fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
-}
-
-void bringForward(QWidget* w)
-{
-    for (QWidget *child = w, *p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
-        auto tabs = qobject_cast<QTabWidget*>(p->parentWidget());
-        if (tabs && qobject_cast<QStackedWidget*>(p))
-            tabs->setCurrentWidget(child);
-    }
 }
 
 // What is cut in the tables root shows: cells, headers, columns.
@@ -76,7 +58,6 @@ private slots:
 
 private:
     void apply(const QString& language, int points);
-    bool fill();
     QStringList pageFaults(QWidget* form);
 
     std::unique_ptr<FakeTester> tester;
@@ -148,40 +129,22 @@ void TestColumns::apply(const QString& lang, int size)
         window->change_font(font);
         points = size;
     }
-    settle();
+    settleLayouts();
 }
 
-bool TestColumns::fill()
-{
-    const bool answered = longest::pollResults(*tester, window->device());
-    settle();
-    return answered;
-}
-
-// The form and each page of its tab widgets, each filled while on show.
+// Each page of the form, filled while on show.
 QStringList TestColumns::pageFaults(QWidget* form)
 {
     QStringList faults;
-    if (!fill())
-        return {QStringLiteral("the tester did not answer")};
-    faults << tableFaults(form);
-    const QList<QTabWidget*> allTabs = form->findChildren<QTabWidget*>();
-    QList<int> was;
-    for (QTabWidget* tabs : allTabs)
-        was << tabs->currentIndex();
-    for (QTabWidget* tabs : allTabs) {
-        for (int t = 0; t < tabs->count(); ++t) {
-            if (!tabs->isTabEnabled(t) || !tabs->isTabVisible(t))
-                continue;
-            bringForward(tabs->widget(t));
-            if (!fill())
-                return {QStringLiteral("the tester did not answer")};
-            for (const QString& fault : tableFaults(form))
-                faults << QStringLiteral("[tab \"%1\"] %2").arg(tabs->tabText(t), fault);
+    forEachPage(form, [&](const QString& tab) {
+        if (!longest::pollResults(*tester, window->device())) {
+            faults << QStringLiteral("the tester did not answer");
+            return;
         }
-    }
-    for (int i = 0; i < allTabs.size(); ++i)
-        allTabs.at(i)->setCurrentIndex(was.at(i));
+        settleLayouts();
+        for (const QString& fault : tableFaults(form))
+            faults << (tab.isEmpty() ? fault : QStringLiteral("[tab \"%1\"] %2").arg(tab, fault));
+    });
     return faults;
 }
 
@@ -195,7 +158,6 @@ void TestColumns::filledTables()
     QWidget* form = window->testForm(index);
     window->testButton(index)->click();
     QVERIFY(form->isVisible());
-    settle();
     const QStringList faults = pageFaults(form);
     const QString shots = qEnvironmentVariable("QX_COLUMN_SHOTS");
     if (!shots.isEmpty())
