@@ -44,6 +44,9 @@ void fillLoadTests(FakeDevice& d, int p)
     b.los = Most32;
     b.elapsed = longest::Elapsed;
 
+    // A stream shows results only while its settings say it is active.
+    for (int k = 0; k < MultiStreamCount; ++k)
+        d.state.multi[p].streams[k].active = 1;
     for (StreamResults& s : d.state.multiRes[p].streams) {
         s.load = 100;
         s.txFrames = Most64;

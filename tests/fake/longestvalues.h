@@ -31,7 +31,9 @@ constexpr quint32 Address = 0xDEDEDEDEu;
 constexpr quint32 Elapsed = 99 * 3600 + 59 * 60 + 59;
 
 // Puts the longest results into every results record of d (both ports) and
-// the longest elapsed time into its status; settings stay as they are.
+// the longest elapsed time into its status; settings stay as they are, but
+// for the multistream streams, which are all made active (an inactive
+// stream shows no results).
 void fill(FakeDevice& d);
 
 // Asks for the results of the page on show (once; five times for the pages

@@ -59,6 +59,7 @@ private slots:
 private:
     void apply(const QString& language, int points);
     QStringList pageFaults(QWidget* form);
+    void shoot(const QString& tab);
 
     std::unique_ptr<FakeTester> tester;
     std::unique_ptr<MainForm> window;
@@ -132,6 +133,18 @@ void TestColumns::apply(const QString& lang, int size)
     settleLayouts();
 }
 
+// QX_COLUMN_SHOTS=folder keeps a picture of every page to look at.
+void TestColumns::shoot(const QString& tab)
+{
+    const QString shots = qEnvironmentVariable("QX_COLUMN_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QString name = QString::fromLatin1(QTest::currentDataTag());
+    if (!tab.isEmpty())
+        name += QLatin1Char(' ') + tab;
+    window->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // Each page of the form, filled while on show.
 QStringList TestColumns::pageFaults(QWidget* form)
 {
@@ -142,6 +155,7 @@ QStringList TestColumns::pageFaults(QWidget* form)
             return;
         }
         settleLayouts();
+        shoot(tab);
         for (const QString& fault : tableFaults(form))
             faults << (tab.isEmpty() ? fault : QStringLiteral("[tab \"%1\"] %2").arg(tab, fault));
     });
@@ -159,9 +173,6 @@ void TestColumns::filledTables()
     window->testButton(index)->click();
     QVERIFY(form->isVisible());
     const QStringList faults = pageFaults(form);
-    const QString shots = qEnvironmentVariable("QX_COLUMN_SHOTS");
-    if (!shots.isEmpty())
-        window->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + ".png");
     for (const QString& fault : faults)
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 cut cells, listed above").arg(faults.size())));
