@@ -2,8 +2,9 @@
 #define FORMKIT_H
 
 // Small pieces every test form repeats: address fields, the port wording of
-// titles and start buttons, button icons, table cells, button enabling from
-// the port states, TestIds and the one-port Auto IP refusal.
+// titles and start buttons, button icons, table cells, result columns and
+// fields as wide as their longest value, button enabling from the port
+// states, TestIds and the one-port Auto IP refusal.
 
 #include <QChar>
 #include <QList>
