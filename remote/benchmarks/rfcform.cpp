@@ -59,8 +59,7 @@ RfcForm::RfcForm(Dorvix* dev, QWidget* parent)
     for (QTableWidget* t : tables()) {
         t->verticalHeader()->setMinimumSectionSize(17);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        fitTable(t);
-        formkit::onFontChange(t->horizontalHeader(), [this, t] { fitTable(t); });
+        formkit::keepFitted(t, [this, t] { return samplesOf(t); });
     }
 
     core = new loadkit::FormCore(this, dev, loadkit::Rfc);
@@ -109,7 +108,7 @@ void RfcForm::retranslate()
     ui->retranslateUi(this);
     core->retranslated();
     for (QTableWidget* t : tables())
-        fitTable(t);
+        formkit::refit(t);
 }
 
 QList<QTableWidget*> RfcForm::tables() const
@@ -119,10 +118,10 @@ QList<QTableWidget*> RfcForm::tables() const
 
 // The widest text each column can show: the status words, a 16-bit length,
 // and numbers at their longest in the formats res_rcv prints them.
-void RfcForm::fitTable(QTableWidget* table)
+QList<QStringList> RfcForm::samplesOf(const QTableWidget* table) const
 {
     const QStringList status = QStringList(statusNames) << QString::fromLatin1(unknownStatus);
-    const QStringList length{QStringLiteral("65535")};
+    const QStringList length{formkit::widestCount<quint16>(table->fontMetrics())};
     const QStringList load{general(99.9999)};
     const QStringList rates{rateText(8888.88f), rateText(0.888888f), rateText(0.000888888f)};
     const QStringList large{general(-8.88888e+88)};
@@ -135,7 +134,7 @@ void RfcForm::fitTable(QTableWidget* table)
         samples = {status, length, {QString::number(100.0, 'f', 4)}};
     else
         samples = {status, length, large, length};
-    formkit::fitColumns(table, samples);
+    return samples;
 }
 
 void RfcForm::activate()

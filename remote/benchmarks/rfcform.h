@@ -69,7 +69,7 @@ private:
     QString statusText(quint8 code) const;
     void frameClicked(int entry, bool checked);
     QList<QTableWidget*> tables() const;
-    void fitTable(QTableWidget* table);
+    QList<QStringList> samplesOf(const QTableWidget* table) const;
 
     QStringList statusNames;
     Dorvix* dev;

@@ -49,6 +49,14 @@ PTPForm::PTPForm(Dorvix* dev, QWidget* parent)
     settings[1] = &dev->testState.ptp[1];
     // The list keeps its own size; spare room of its group stays below it.
     ui->verticalLayout_2->setAlignment(ui->tSrv, Qt::AlignTop | Qt::AlignLeft);
+    // The server's role in the language on show, and its address.
+    formkit::keepFitted(
+        ui->tSrv,
+        [this] {
+            return QList<QStringList>{{tr("None"), tr("BMCA"), tr("Server")},
+                                      {formkit::widestOf(ui->tSrv->fontMetrics(), QStringLiteral("000.000.000.000"))}};
+        },
+        true);
     fitToFont();
 
     connect(ui->bStartXX, SIGNAL(clicked()), this, SLOT(bStartXXClicked()));
@@ -68,6 +76,7 @@ void PTPForm::retranslate()
     ui->retranslateUi(this);
     // retranslateUi puts the port-A title back; keep the port on show.
     setPortTitle(dev->process);
+    formkit::refit(ui->tSrv);
     fitToFont();
 }
 
@@ -87,30 +96,29 @@ void PTPForm::changeEvent(QEvent* event)
 
 void PTPForm::fitToFont()
 {
-    ipkit::fitTable(ui->tSrv, {tr("Server"), QStringLiteral("000.000.000.000")});
     // Every field takes its longest value whole at the font in use, so the
     // details and the settings grow with the font instead of cutting it.
     const QFontMetrics fm = ui->lIP->fontMetrics();
-    const QString address = ipkit::widestOf(fm, QStringLiteral("000.000.000.000"));
-    const QString hms = ipkit::widestOf(fm, QStringLiteral("00:00:00"));
-    ipkit::fitEdit(ui->lIPMaster, {address});
-    ipkit::fitEdit(ui->lIP, {address});
-    ipkit::fitEdit(ui->lID, {ipkit::widestOf(fm, QStringLiteral("00-00-00-00-00-00-00-00"),
+    const QString address = formkit::widestOf(fm, QStringLiteral("000.000.000.000"));
+    const QString hms = formkit::widestOf(fm, QStringLiteral("00:00:00"));
+    formkit::fitEdit(ui->lIPMaster, {address});
+    formkit::fitEdit(ui->lIP, {address});
+    formkit::fitEdit(ui->lID, {formkit::widestOf(fm, QStringLiteral("00-00-00-00-00-00-00-00"),
                                              QStringLiteral("0123456789abcdef"))});
     for (QLineEdit* time : {ui->lDur, ui->lElapsed, ui->lEstimate})
-        ipkit::fitEdit(time, {hms});
-    ipkit::fitEdit(ui->lAutoDomain, {ipkit::widestOf(fm, QStringLiteral("000"))});
+        formkit::fitEdit(time, {hms});
+    formkit::fitEdit(ui->lAutoDomain, {formkit::widestOf(fm, QStringLiteral("000"))});
     // Counters run to 32 bits; the received total adds four of them.
-    const QString counter = ipkit::widestOf(fm, QStringLiteral("0000000000"));
+    const QString counter = formkit::widestOf(fm, QStringLiteral("0000000000"));
     for (QLineEdit* count : {ui->lAnnounceV, ui->lSyncV, ui->lFUpV, ui->lDRespV, ui->lTx, ui->lDReqV})
-        ipkit::fitEdit(count, {counter});
-    ipkit::fitEdit(ui->lRx, {counter + QLatin1Char('0')});
+        formkit::fitEdit(count, {counter});
+    formkit::fitEdit(ui->lRx, {counter + QLatin1Char('0')});
     // Each unit's longest reading, in the words of the language in use.
     const QStringList times = {nsToText(-999), nsToText(-999000), nsToText(-999000000),
                                nsToText(-59000000000LL), nsToText(-3540000000000LL),
                                nsToText(-82800000000000LL)};
     for (QLineEdit* time : {ui->lTms, ui->lTsm, ui->lAverage, ui->lDiscrepancy, ui->lSyncPDV})
-        ipkit::fitEdit(time, times);
+        formkit::fitEdit(time, times);
 }
 
 void PTPForm::activate()

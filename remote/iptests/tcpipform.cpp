@@ -101,15 +101,14 @@ TCPIPForm::TCPIPForm(Dorvix* dev, QWidget* parent)
     }
     requestPending[0] = requestPending[1] = 1;
 
-    ui->tPingRes->setColumnWidth(0, 40);
-    ui->tPingRes->setColumnWidth(3, 90);
-    ui->tTraceRes->setColumnWidth(2, 100);
     for (int row = 0; row < ui->tPingRes->rowCount(); ++row) {
         auto* item = new SeqItem;
         item->setData(Qt::UserRole, -1);
         ui->tPingRes->setItem(row, ColSeq, item);
     }
     ui->tPingRes->sortByColumn(ColSeq, Qt::DescendingOrder);
+    formkit::keepFitted(ui->tPingRes, [this] { return pingSamples(); }, true);
+    formkit::keepFitted(ui->tTraceRes, [this] { return traceSamples(); }, true, ColHopIp);
     fitToFont();
 
     connect(ui->bStart, SIGNAL(clicked()), this, SLOT(bStartClicked()));
@@ -130,6 +129,8 @@ void TCPIPForm::retranslate()
     ui->retranslateUi(this);
     // retranslateUi puts the port-A titles back; keep the port on show.
     setPortTitles(dev->process);
+    formkit::refit(ui->tPingRes);
+    formkit::refit(ui->tTraceRes);
     fitToFont();
 }
 
@@ -152,16 +153,38 @@ void TCPIPForm::changeEvent(QEvent* event)
 
 void TCPIPForm::fitToFont()
 {
-    ipkit::fitTable(ui->tPingRes, {QStringLiteral("000000")});
-    ipkit::fitTable(ui->tTraceRes, {QStringLiteral("000"), QStringLiteral("000.000.000.000"), QStringLiteral("000000")},
-                       ColHopIp);
-    const QString address = ipkit::widestOf(ui->lIP->fontMetrics(), QStringLiteral("000.000.000.000"));
+    const QString address = formkit::widestOf(ui->lIP->fontMetrics(), QStringLiteral("000.000.000.000"));
     for (QLineEdit* edit : {ui->lIP, ui->lIPdst, ui->lIPres})
-        ipkit::fitEdit(edit, {address});
+        formkit::fitEdit(edit, {address});
     // Host names run to 32 characters; most of one shows without scrolling.
     const int hostWidth = ui->lHost->fontMetrics().averageCharWidth() * 24 + 16;
     ui->lHost->setMinimumWidth(hostWidth);
     ui->lHostRes->setMinimumWidth(hostWidth);
+}
+
+// A 16-bit sequence number, every status word, a 16-bit frame length and a
+// 32-bit latency.
+QList<QStringList> TCPIPForm::pingSamples() const
+{
+    const QFontMetrics fm = ui->tPingRes->fontMetrics();
+    QStringList status;
+    for (int code = 0; code <= 0xFF; ++code) {
+        const QString word = pingStatusText(quint8(code));
+        if (!status.contains(word))
+            status << word;
+    }
+    return {{formkit::widestCount<quint16>(fm)}, status, {formkit::widestCount<quint16>(fm)},
+            {formkit::widestCount<quint32>(fm), QStringLiteral("---")}};
+}
+
+// An 8-bit hop number, an address or the timeout word after an icon, and a
+// 32-bit time.
+QList<QStringList> TCPIPForm::traceSamples() const
+{
+    const QFontMetrics fm = ui->tTraceRes->fontMetrics();
+    return {{formkit::widestCount<quint8>(fm)},
+            {formkit::widestOf(fm, QStringLiteral("000.000.000.000")), tr("timeout"), QStringLiteral("...")},
+            {formkit::widestCount<quint32>(fm)}};
 }
 
 quint8 TCPIPForm::tabCode() const

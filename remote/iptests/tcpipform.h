@@ -2,6 +2,8 @@
 #define TCPIPFORM_H
 
 #include <QIcon>
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class Dorvix;
@@ -50,6 +52,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QList<QStringList> pingSamples() const;
+    QList<QStringList> traceSamples() const;
     void loadPingSettings(uchar p);
     void savePingSettings(uchar p);
     void loadTraceSettings(uchar p);

@@ -1,6 +1,7 @@
 #include "bertform.h"
 #include "ui_bertform.h"
 
+#include <QLineEdit>
 #include <QRegExp>
 #include <QRegExpValidator>
 
@@ -62,6 +63,23 @@ BertForm::BertForm(Dorvix* dev, QWidget* parent)
     core->setTitle(ui->gBert, titles);
     core->load = [this](quint8 p) { loadSettings(p); };
     core->save = [this](quint8 p) { saveSettings(p); };
+    fitResults();
+    formkit::onFontChange(this, [this] { fitResults(); });
+}
+
+// Each result field shows its longest value whole: 64-bit bit counts, 32-bit
+// loss counts, quotients in %g form and times up to "99:59:59".
+void BertForm::fitResults()
+{
+    const QFontMetrics fm = ui->lBits->fontMetrics();
+    for (QLineEdit* bits : {ui->lBits, ui->lEbits})
+        formkit::fitEdit(bits, {formkit::widestCount<quint64>(fm)});
+    for (QLineEdit* count : {ui->lLSS, ui->lLOS})
+        formkit::fitEdit(count, {formkit::widestCount<quint32>(fm)});
+    for (QLineEdit* quotient : {ui->lBER, ui->lLSSp, ui->lLOSp})
+        formkit::fitEdit(quotient, {formkit::widestOf(fm, quotientText(1.23456e-19))});
+    for (QLineEdit* time : {ui->lElap, ui->lEst})
+        formkit::fitEdit(time, {formkit::widestOf(fm, QStringLiteral("00:00:00"))});
 }
 
 BertForm::~BertForm()

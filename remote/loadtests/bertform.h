@@ -49,6 +49,7 @@ private slots:
     void durChanged(const QString& text);
 
 private:
+    void fitResults();
     Dorvix* dev;
     Ui::BertForm* ui;
     loadkit::FormCore* core;

@@ -1,6 +1,8 @@
 #include "jitterform.h"
 #include "ui_jitterform.h"
 
+#include <limits>
+
 #include "dorvix.h"
 #include "formathelpers.h"
 #include "formkit.h"
@@ -50,8 +52,8 @@ JitterForm::JitterForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::JitterForm)
 {
     ui->setupUi(this);
-    loadkit::fitColumn(ui->tRes, ColLabel);
-    loadkit::fitColumn(ui->tDist, ColLabel);
+    formkit::keepFitted(ui->tRes, [this] { return resultSamples(); });
+    formkit::keepFitted(ui->tDist, [this] { return bucketSamples(); });
     settings[0] = &dev->testState.jitter[0];
     settings[1] = &dev->testState.jitter[1];
 
@@ -81,7 +83,24 @@ void JitterForm::retranslate()
     // The bucket labels are fixed texts, set up once: retranslateUi keeps them.
     ui->retranslateUi(this);
     core->retranslated();
-    loadkit::fitColumn(ui->tRes, ColLabel);
+    formkit::refit(ui->tRes);
+}
+
+// Counts of 64 bits in the E format, shares up to "100.00", the row labels
+// as they stand.
+QList<QStringList> JitterForm::resultSamples() const
+{
+    const QFontMetrics fm = ui->tRes->fontMetrics();
+    const quint64 most = std::numeric_limits<quint64>::max();
+    const QStringList share{formkit::widestOf(fm, shareText(most, most))};
+    return {formkit::columnTexts(ui->tRes, ColLabel), {formkit::widestOf(fm, countText(most))}, share};
+}
+
+QList<QStringList> JitterForm::bucketSamples() const
+{
+    const QFontMetrics fm = ui->tDist->fontMetrics();
+    const quint64 most = std::numeric_limits<quint64>::max();
+    return {formkit::columnTexts(ui->tDist, ColLabel), {formkit::widestOf(fm, shareText(most, most))}};
 }
 
 void JitterForm::activate()
@@ -144,7 +163,7 @@ void JitterForm::sThreValueChenged(int threshold)
     QString top = QStringLiteral(">=%1").arg(threshold);
     padThreeDecimals(top);
     formkit::setCell(ui->tDist, last, ColLabel, top);
-    loadkit::fitColumn(ui->tDist, ColLabel);
+    formkit::fitColumns(ui->tDist, bucketSamples());
     static_assert(JitterBucketCount == Eighths + 1, "one bucket per eighth and one above");
 }
 

@@ -1,6 +1,8 @@
 #ifndef JITTERFORM_H
 #define JITTERFORM_H
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class Dorvix;
@@ -49,6 +51,8 @@ private slots:
     void durChanged(const QString& text);
 
 private:
+    QList<QStringList> resultSamples() const;
+    QList<QStringList> bucketSamples() const;
     Dorvix* dev;
     Ui::JitterForm* ui;
     loadkit::FormCore* core;

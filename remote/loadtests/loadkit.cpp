@@ -83,6 +83,14 @@ QString loadText(const QObject* form, quint16 rate, quint8 rateUnits)
     return QStringLiteral("%1 %2").arg(rate).arg(unit);
 }
 
+QStringList loadSamples(const QObject* form, const QFontMetrics& fm)
+{
+    QStringList texts;
+    for (quint8 unit : {RateUnitPercent, RateUnitKbps, RateUnitMbps})
+        texts << formkit::widestOf(fm, loadText(form, 0xFFFF, unit));
+    return texts;
+}
+
 // ---- Duration entry --------------------------------------------------------
 
 namespace {
@@ -268,31 +276,6 @@ void setStartWording(const QObject* form, quint8 process, QAbstractButton* start
 {
     startOnePort->setText(formkit::startText(form, process, true));
     startTwoPort->setText(formkit::startText(form, process, false));
-}
-
-void fitColumn(QTableWidget* table, int column, const QString& widest)
-{
-    const int needed = table->fontMetrics().horizontalAdvance(widest) + 12;
-    if (needed > table->columnWidth(column))
-        table->setColumnWidth(column, qMax(55, needed));
-}
-
-void fitColumn(QTableWidget* table, int column)
-{
-    QString widest;
-    int width = -1;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem* item = table->item(row, column);
-        if (!item)
-            continue;
-        const int w = table->fontMetrics().horizontalAdvance(item->text());
-        if (w > width) {
-            width = w;
-            widest = item->text();
-        }
-    }
-    if (width >= 0)
-        fitColumn(table, column, widest);
 }
 
 // ---- The common slot bodies ---------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -19,6 +20,7 @@ class Dorvix;
 class HeaderWidget;
 class QAbstractButton;
 class QComboBox;
+class QFontMetrics;
 class QGroupBox;
 class QLineEdit;
 class QSpinBox;
@@ -50,6 +52,8 @@ void showRate(QComboBox* units, QSpinBox* rate, quint8 rateUnits, quint16 value)
 // The "Load" text of a result table: "100 %", "5 kbps", "2 Mbps", the unit
 // words translated in the context of form's class.
 QString loadText(const QObject* form, quint16 rate, quint8 rateUnits);
+// The widest "Load" text in each unit for the 16-bit rate field, at fm.
+QStringList loadSamples(const QObject* form, const QFontMetrics& fm);
 
 // ---- Duration entry --------------------------------------------------------
 // A line edit that holds "hh:mm:ss"; the record keeps whole seconds.
@@ -136,11 +140,6 @@ bool anyActiveAutoIp(const MultiSettings& settings);
 // context of form's class.
 void setStartWording(const QObject* form, quint8 process, QAbstractButton* startOnePort,
                      QAbstractButton* startTwoPort);
-// Widens a result column so that its widest text fits the font in use
-// (never below the 55 px the tables start with).
-void fitColumn(QTableWidget* table, int column, const QString& widest);
-// The same for the texts the column holds now (a column of row labels).
-void fitColumn(QTableWidget* table, int column);
 
 // ---- The common slot bodies ---------------------------------------------------
 

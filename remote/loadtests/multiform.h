@@ -1,6 +1,8 @@
 #ifndef MULTIFORM_H
 #define MULTIFORM_H
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class Dorvix;
@@ -51,6 +53,7 @@ private slots:
     void durChanged(const QString& text);
 
 private:
+    QList<QStringList> resultSamples() const;
     Dorvix* dev;
     Ui::MultiForm* ui;
     loadkit::FormCore* core;

@@ -46,8 +46,7 @@ TrafficForm::TrafficForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::TrafficForm)
 {
     ui->setupUi(this);
-    ui->tRes->setColumnWidth(0, 100);
-    loadkit::fitColumn(ui->tRes, ColCoef, QStringLiteral("0.00000"));
+    formkit::keepFitted(ui->tRes, [this] { return resultSamples(); });
     ui->sRate->setSingleStep(1);
     settings[0] = &dev->testState.traffic[0];
     settings[1] = &dev->testState.traffic[1];
@@ -73,10 +72,23 @@ TrafficForm::~TrafficForm()
     delete ui;
 }
 
+// The widest of each column: 64-bit counts, the load in each unit, the rate
+// and PDV at their longest; coefficients with five decimals.
+QList<QStringList> TrafficForm::resultSamples() const
+{
+    const QFontMetrics fm = ui->tRes->fontMetrics();
+    QStringList counts = loadkit::loadSamples(this, fm) << formkit::widestCount<quint64>(fm);
+    counts << formkit::byteRateSamples(fm) << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu) * 8.0f);
+    // Errors are runts, jabbers and CRC errors, counted apart from the frames
+    // sent: their share can pass 1, up to three 32-bit counts to one frame.
+    return {counts, {formkit::widestOf(fm, coefText(3 * quint64(0xFFFFFFFFu), 1))}};
+}
+
 void TrafficForm::retranslate()
 {
     ui->retranslateUi(this);
     core->retranslated();
+    formkit::refit(ui->tRes);
 }
 
 void TrafficForm::activate()
@@ -109,7 +121,8 @@ void TrafficForm::res_rcv(ushort id)
 
     const quint64 tx = r.txFrames;
     const quint64 loss = lostFrames(tx, r.rxFrames);
-    const quint32 errors = r.runt + r.jabber + r.crc;
+    // Three 32-bit counters: their sum needs more than 32 bits.
+    const quint64 errors = quint64(r.runt) + r.jabber + r.crc;
     auto count = [this](int row, const QString& text) { formkit::setCell(ui->tRes, row, ColCount, text); };
     count(RowTxFrames, QString::number(tx));
     count(RowRxFrames, QString::number(r.rxFrames));

@@ -1,6 +1,8 @@
 #ifndef TRAFFICFORM_H
 #define TRAFFICFORM_H
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class Dorvix;
@@ -47,6 +49,7 @@ private slots:
     void durChanged(const QString& text);
 
 private:
+    QList<QStringList> resultSamples() const;
     Dorvix* dev;
     Ui::TrafficForm* ui;
     loadkit::FormCore* core;

@@ -44,6 +44,20 @@ CableForm::CableForm(Dorvix* dev, QWidget* parent)
     formkit::setIcon(formkit::Icon::Start, {ui->bStart});
     formkit::setIcon(formkit::Icon::Stop, {ui->bStop});
     fillStatusNames();
+    // Each pair's column shows its status word, a length of at most 3 digits
+    // (a raw byte), a channel letter, a polarity sign and a latency of at
+    // most 4 digits (a raw byte in 8 ns).
+    formkit::keepFitted(ui->tRes, [this] {
+        const QFontMetrics fm = ui->tRes->fontMetrics();
+        QStringList pair = QStringList(statusNames)
+            << QStringLiteral("?") << running << noValue
+            << formkit::widestOf(fm, QString::number(int(cableMetres(0xFF) + 0.5f)))
+            << formkit::widestOf(fm, QString::number(0xFF << 3));
+        QList<QStringList> samples;
+        for (int col = 0; col < CablePairCount; ++col)
+            samples << pair;
+        return samples;
+    });
     connect(ui->bStart, SIGNAL(clicked()), this, SLOT(bStartClicked()));
     connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
 }
@@ -65,6 +79,7 @@ void CableForm::retranslate()
     ui->retranslateUi(this);
     // The form description carries the port A wording; keep the port on show.
     formkit::setPortTitle(this, ui->gCable, titles, dev->process);
+    formkit::refit(ui->tRes);
 }
 
 void CableForm::activate()

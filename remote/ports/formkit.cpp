@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -161,7 +162,77 @@ void setCell(QTableWidget* table, int row, int column, const QString& text)
     tableItem(table, row, column)->setText(text);
 }
 
-void fitColumns(QTableWidget* table, const QList<QStringList>& samples)
+QChar widestDigit(const QFontMetrics& fm, const QString& digits)
+{
+    QChar widest = digits.isEmpty() ? QLatin1Char('0') : digits.at(0);
+    for (const QChar digit : digits) {
+        if (fm.horizontalAdvance(digit) > fm.horizontalAdvance(widest))
+            widest = digit;
+    }
+    return widest;
+}
+
+QString widestOf(const QFontMetrics& fm, const QString& pattern, const QString& digits)
+{
+    const QChar widest = widestDigit(fm, digits);
+    QString text = pattern;
+    for (QChar& c : text) {
+        if (digits.contains(c))
+            c = widest;
+    }
+    return text;
+}
+
+QString widestNumber(const QFontMetrics& fm, int digits)
+{
+    return QString(qMax(digits, 0), widestDigit(fm));
+}
+
+QString widestText(const QFontMetrics& fm, const QStringList& texts)
+{
+    QString widest;
+    int width = -1;
+    for (const QString& text : texts) {
+        const int w = fm.horizontalAdvance(text);
+        if (w > width) {
+            width = w;
+            widest = text;
+        }
+    }
+    return widest;
+}
+
+QStringList columnTexts(const QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = table->item(row, column))
+            texts << item->text();
+    }
+    return texts;
+}
+
+QStringList byteRateSamples(const QFontMetrics& fm)
+{
+    // The largest rate, and the values just below each change of unit or of
+    // the number of decimals.
+    QStringList texts;
+    for (quint32 v : {0xFFFFFFFFu, 124999999u, 12499999u, 1249999u, 125001u, 125000u, 124999u, 12499u, 1249u, 125u, 124u, 12u})
+        texts << widestOf(fm, byteRateToText(v));
+    return texts;
+}
+
+QStringList shortTimeSamples(const QFontMetrics& fm, float maxNs)
+{
+    QStringList texts;
+    // The largest time, and the longest readings of each smaller unit.
+    for (float v : {maxNs, 998.999f, 999998.0f, 998999000.0f})
+        if (v <= maxNs)
+            texts << widestOf(fm, nsToShortText(v));
+    return texts;
+}
+
+void fitColumns(QTableWidget* table, const QList<QStringList>& samples, int iconColumn)
 {
     QHeaderView* header = table->horizontalHeader();
     const QFontMetrics heads = header->fontMetrics();
@@ -169,46 +240,133 @@ void fitColumns(QTableWidget* table, const QList<QStringList>& samples)
     const int headMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
     // What the item delegate puts around a cell's text, and a little air.
     const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+    // An icon is drawn at the small icon size, with the delegate's margin on either side.
+    const int icon = table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table)
+        + 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    int total = 0;
     for (int c = 0; c < table->columnCount(); ++c) {
         int need = 0;
         if (const QTableWidgetItem* item = table->horizontalHeaderItem(c)) {
             for (const QString& line : item->text().split(QLatin1Char('\n')))
                 need = qMax(need, heads.horizontalAdvance(line) + headMargin);
         }
-        for (const QString& text : samples.value(c))
-            need = qMax(need, cells.horizontalAdvance(text) + cellMargin);
+        const int extra = cellMargin + (c == iconColumn ? icon : 0);
+        for (const QString& text : samples.value(c)) {
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                need = qMax(need, cells.horizontalAdvance(line) + extra);
+        }
         header->resizeSection(c, qMax(need, header->minimumSectionSize()));
+        if (!table->isColumnHidden(c))
+            total += header->sectionSize(c);
     }
+    // Room for every column: the row labels, the frame and the columns.
+    const QHeaderView* rows = table->verticalHeader();
+    const int labels = rows->isHidden() ? 0 : rows->sizeHint().width();
+    table->setMinimumWidth(total + labels + 2 * table->frameWidth());
+}
+
+void fitTable(QTableWidget* table, const QList<QStringList>& samples, int iconColumn)
+{
+    const QFontMetrics cells = table->fontMetrics();
+    QHeaderView* rows = table->verticalHeader();
+    const int rowHeight = qMax(17, cells.height() + 4);
+    rows->setMinimumSectionSize(qMin(rows->minimumSectionSize(), rowHeight));
+    rows->setDefaultSectionSize(rowHeight);
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->setRowHeight(r, rowHeight);
+    fitColumns(table, samples, iconColumn);
+    const int frame = 2 * table->frameWidth();
+    const int height = table->horizontalHeader()->sizeHint().height() + rowHeight * table->rowCount();
+    // Exactly that: a table that grew would only show empty space.
+    table->setFixedSize(table->minimumWidth(), height + frame);
+}
+
+void fitEdit(QLineEdit* edit, const QStringList& samples)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    const int text = fm.horizontalAdvance(widestText(fm, samples));
+    // What the style keeps around the text: the frame, and the edit's own
+    // two-pixel side margins and text margins.
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = QRect(0, 0, 1000, qMax(edit->height(), edit->sizeHint().height()));
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    const int around = opt.rect.width() - contents.width() + margins.left() + margins.right() + 4;
+    // One pixel more for the cursor after the last character.
+    edit->setMinimumWidth(text + around + 1);
 }
 
 namespace {
 
+// Fits at once when the font or the language changes, and again once the
+// events of that change have run: a style sheet font reaches a widget before
+// its children, and a new language before the form has put in its texts.
 class FontWatch : public QObject
 {
 public:
-    FontWatch(QWidget* widget, std::function<void()> fit)
+    FontWatch(QWidget* widget, std::function<void()> fit, bool language)
         : QObject(widget)
         , fit(std::move(fit))
+        , language(language)
     {
         widget->installEventFilter(this);
     }
 
+    void fitNow() { fit(); }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FontChange)
-            fit();
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FontChange || (language && type == QEvent::LanguageChange)) {
+            if (type == QEvent::FontChange)
+                fit();
+            if (!queued) {
+                queued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        queued = false;
+                        fit();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> fit;
+    bool language;
+    bool queued = false;
 };
 
 } // namespace
 
 void onFontChange(QWidget* widget, std::function<void()> fit)
 {
-    new FontWatch(widget, std::move(fit));
+    new FontWatch(widget, std::move(fit), false);
+}
+
+void keepFitted(QTableWidget* table, std::function<QList<QStringList>()> samples, bool wholeTable, int iconColumn)
+{
+    auto fit = [table, samples, wholeTable, iconColumn] {
+        if (wholeTable)
+            fitTable(table, samples(), iconColumn);
+        else
+            fitColumns(table, samples(), iconColumn);
+    };
+    fit();
+    new FontWatch(table->horizontalHeader(), fit, false);
+    (new FontWatch(table, fit, true))->setObjectName(QStringLiteral("formkit_fit"));
+}
+
+void refit(QTableWidget* table)
+{
+    // Only keepFitted names an object so.
+    if (QObject* watch = table->findChild<QObject*>(QStringLiteral("formkit_fit"), Qt::FindDirectChildrenOnly))
+        static_cast<FontWatch*>(watch)->fitNow();
 }
 
 PortRun portRun(const Dorvix* dev, quint8 code, quint8 process)

@@ -2,9 +2,11 @@
 #define FORMKIT_H
 
 // Small pieces every test form repeats: address fields, the port wording of
-// titles and start buttons, button icons, table cells, button enabling from
-// the port states, TestIds and the one-port Auto IP refusal.
+// titles and start buttons, button icons, table cells, result columns and
+// fields as wide as their longest value, button enabling from the port
+// states, TestIds and the one-port Auto IP refusal.
 
+#include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@
 
 class Dorvix;
 class QAbstractButton;
+class QFontMetrics;
 class QGroupBox;
 class QLineEdit;
 class QObject;
@@ -74,14 +77,66 @@ void setStripIcons(QAbstractButton* startOnePort, QAbstractButton* startTwoPort,
                    QAbstractButton* apply, QAbstractButton* reset);
 // The display text of a cell; tableItem makes the item when it is missing.
 void setCell(QTableWidget* table, int row, int column, const QString& text);
+
+// ---- Fitting columns and fields to their values ----------------------------
+// A result column (or field) is as wide as the widest text it can show at
+// the font in use: samples are those texts, derived from what the record
+// field can hold with the helpers below, in the language on show.
+
+// The widest of digits at fm.
+QChar widestDigit(const QFontMetrics& fm, const QString& digits = QStringLiteral("0123456789"));
+// The widest text a value of this shape can take at fm: every character of
+// pattern that is one of digits replaced by the widest of them
+// ("000.000.000.000"; "0123456789abcdef" for hex).
+QString widestOf(const QFontMetrics& fm, const QString& pattern,
+                 const QString& digits = QStringLiteral("0123456789"));
+// A number of that many digits, each the widest one at fm.
+QString widestNumber(const QFontMetrics& fm, int digits);
+// Decimal digits of the largest unsigned value a field of that many bytes
+// holds: 1 byte 3, 2 bytes 5, 4 bytes 10, 8 bytes 20.
+constexpr int decimalDigits(int bytes)
+{
+    return bytes >= 8 ? 20 : bytes >= 4 ? 10 : bytes >= 2 ? 5 : 3;
+}
+// The widest count an unsigned field of type T can show.
+template <typename T>
+QString widestCount(const QFontMetrics& fm)
+{
+    return widestNumber(fm, decimalDigits(int(sizeof(T))));
+}
+// The widest of texts at fm (empty for none).
+QString widestText(const QFontMetrics& fm, const QStringList& texts);
+// The texts column of table holds now (a column of row labels).
+QStringList columnTexts(const QTableWidget* table, int column);
+// What byteRateToText shows at its longest in each unit.
+QStringList byteRateSamples(const QFontMetrics& fm);
+// What nsToShortText shows at its longest in each unit, for times up to maxNs.
+QStringList shortTimeSamples(const QFontMetrics& fm, float maxNs);
+
 // Sizes every column to the wider of its header text (each line of it) and
-// the widest of the texts its cells can hold (samples[c]) in the table's
-// fonts of now; columns shrink as well as grow, so a smaller font never
-// leaves a table wider than it needs.
-void fitColumns(QTableWidget* table, const QList<QStringList>& samples);
+// the widest of the texts its cells can hold (samples[c]; iconColumn also
+// holds a small icon) in the table's fonts of now; columns shrink as well as
+// grow, so a smaller font never leaves a table wider than it needs. The table
+// asks its layout for the width that shows all columns.
+void fitColumns(QTableWidget* table, const QList<QStringList>& samples, int iconColumn = -1);
+// fitColumns, rows at least 17 px and as high as the font needs, and the
+// table exactly the size that shows all rows and columns.
+void fitTable(QTableWidget* table, const QList<QStringList>& samples, int iconColumn = -1);
+// A line edit at least wide enough to show the widest of samples whole at
+// its font, frame and margins included; it may still grow with its layout.
+void fitEdit(QLineEdit* edit, const QStringList& samples);
 // Calls fit whenever the font of widget changes (a font picked in Settings
-// reaches every widget through the window's style sheet).
+// reaches every widget through the window's style sheet), and once more when
+// the events of that change have run, when every child has the new font.
 void onFontChange(QWidget* widget, std::function<void()> fit);
+// Fits the columns of table to what samples() gives now, after each change
+// of its font and after each change of language (samples() is asked again,
+// so words come in the language on show). fitTable when wholeTable.
+void keepFitted(QTableWidget* table, std::function<QList<QStringList>()> samples, bool wholeTable = false,
+                int iconColumn = -1);
+// Fits a table kept fitted at once, as keepFitted would (after a form put
+// in the texts of a new language itself).
+void refit(QTableWidget* table);
 
 // ---- Button enabling -------------------------------------------------------
 

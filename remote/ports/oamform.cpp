@@ -1,6 +1,8 @@
 #include "oamform.h"
 #include "ui_oamform.h"
 
+#include <QLineEdit>
+
 #include "dorvix.h"
 #include "formathelpers.h"
 #include "formkit.h"
@@ -32,6 +34,22 @@ OamForm::OamForm(Dorvix* dev, QWidget* parent)
     connect(ui->bStop, SIGNAL(clicked()), this, SLOT(bStopClicked()));
     connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
     connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));
+    fitResults();
+    formkit::onFontChange(this, [this] { fitResults(); });
+}
+
+// Each field of the peer shows its longest value whole: the address and the
+// vendor bytes in hex, and the words of the language on show.
+void OamForm::fitResults()
+{
+    const QFontMetrics fm = ui->lMAC->fontMetrics();
+    const QString hex = QStringLiteral("0123456789abcdef");
+    formkit::fitEdit(ui->lMAC, {formkit::widestOf(fm, QStringLiteral("00:00:00:00:00:00"), hex)});
+    formkit::fitEdit(ui->lVendor, {formkit::widestOf(fm, QStringLiteral("00 00 00 00 "), hex)});
+    const QStringList support{tr("Supported"), tr("Unsupported")};
+    for (QLineEdit* edit : {ui->lRemoteLB, ui->lUnidirectional, ui->lLinkev})
+        formkit::fitEdit(edit, support);
+    formkit::fitEdit(ui->lMode, {tr("Active"), tr("Passive")});
 }
 
 OamForm::~OamForm()
@@ -46,6 +64,7 @@ void OamForm::retranslate()
     ui->cbMode->setCurrentIndex(mode);
     // The form description carries the port A wording; keep the port on show.
     formkit::setPortTitle(this, ui->gOAM, titles, dev->process);
+    fitResults();
 }
 
 void OamForm::loadSettings(uchar port)

@@ -41,6 +41,7 @@ private slots:
     void bResetClicked();
 
 private:
+    void fitResults();
     void showResult(int port);
 
     Dorvix* dev;

@@ -38,12 +38,17 @@ StatsForm::StatsForm(Dorvix* dev, QWidget* parent)
     formkit::setIcon(formkit::Icon::ResetCounters, {ui->bResetStats});
     formkit::setIcon(formkit::Icon::Apply, {ui->bApply});
     formkit::setIcon(formkit::Icon::Reset, {ui->bReset});
-    for (int col = 0; col < 2; ++col) {
-        ui->tCommons->setColumnWidth(col, 120);
-        ui->tFramesA->setColumnWidth(col, 140);
-        ui->tFramesB->setColumnWidth(col, 140);
-        ui->tFramet->setColumnWidth(col, 140);
+    // Every counter runs to 64 bits; the levels are rates.
+    for (QTableWidget* table : {ui->tCommons, ui->tFramet, ui->tFramesA, ui->tFramesB, ui->tRxerr}) {
+        formkit::keepFitted(table, [table] {
+            const QStringList counter{formkit::widestCount<quint64>(table->fontMetrics())};
+            return QList<QStringList>{counter, counter};
+        });
     }
+    formkit::keepFitted(ui->tLevels, [this] {
+        const QStringList rates = formkit::byteRateSamples(ui->tLevels->fontMetrics());
+        return QList<QStringList>{rates, rates};
+    });
     fitRows();
     connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
     connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));
@@ -76,6 +81,8 @@ StatsForm::~StatsForm()
 void StatsForm::retranslate()
 {
     ui->retranslateUi(this);
+    for (QTableWidget* table : {ui->tCommons, ui->tFramet, ui->tLevels, ui->tFramesA, ui->tFramesB, ui->tRxerr})
+        formkit::refit(table);
 }
 
 void StatsForm::activate()

@@ -242,6 +242,8 @@ QByteArray FakeDevice::answer(const QByteArray& request)
 {
     if (request.size() < DevPacket::Size)
         return QByteArray();
+    if (longestResults)
+        fillLongestResults();
     const quint8 command = at(request, DevPacket::CommandPos);
     switch (command) {
     case CmdStatus:

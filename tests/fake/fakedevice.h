@@ -67,6 +67,10 @@ public:
 
     quint8 portMode[ProcessCount] = {0, 0}; // last PortMode of command 69
     int statsResets = 0;               // count of command 68
+    // Every answer first puts the longest results into every results record
+    // (longestvalues.h), so the forms fill with them through the protocol.
+    bool longestResults = false;
+    void fillLongestResults();
     // The next run command that would start a test is refused (and this clears).
     bool refuseNextStart = false;
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -275,6 +277,62 @@ inline void checkTableShowsAll(QStringList& out, QTableView* table)
                    .arg(describe(table)).arg(needW).arg(view.width());
 }
 
+// Every cell shows its whole text: the text (each line) within the room the
+// style's item layout leaves it beside a check box or an icon, and the lines
+// within the row's height. Hidden rows and columns are not looked at.
+inline void checkCells(QStringList& out, QTableView* table)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return;
+    QStyle* style = table->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int iconSide = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
+    for (int r = 0; r < model->rowCount(table->rootIndex()); ++r) {
+        if (table->isRowHidden(r))
+            continue;
+        for (int c = 0; c < model->columnCount(table->rootIndex()); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            const QModelIndex index = model->index(r, c, table->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionViewItem opt;
+            opt.initFrom(table);
+            opt.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
+                             table->columnWidth(c) - (table->showGrid() ? 1 : 0),
+                             table->rowHeight(r) - (table->showGrid() ? 1 : 0));
+            const QVariant font = index.data(Qt::FontRole);
+            opt.font = font.isValid() ? font.value<QFont>() : table->font();
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.text = text;
+            opt.features = QStyleOptionViewItem::HasDisplay;
+            const QVariant decoration = index.data(Qt::DecorationRole);
+            if (decoration.canConvert<QIcon>() && !decoration.value<QIcon>().isNull()) {
+                opt.icon = decoration.value<QIcon>();
+                opt.features |= QStyleOptionViewItem::HasDecoration;
+                opt.decorationSize = table->iconSize().isValid() ? table->iconSize() : QSize(iconSide, iconSide);
+            }
+            if (index.data(Qt::CheckStateRole).isValid())
+                opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+            opt.displayAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+            const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, table);
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            const int need = widest(opt.fontMetrics, lines) + 2 * margin;
+            if (need > room.width())
+                out << QStringLiteral("%1: cell %2,%3 \"%4\" needs %5 px, has %6")
+                           .arg(describe(table)).arg(r).arg(c).arg(text.left(40))
+                           .arg(need).arg(room.width());
+            const int needH = opt.fontMetrics.height() + (lines.size() - 1) * opt.fontMetrics.lineSpacing();
+            if (needH > opt.rect.height() + 1)
+                out << QStringLiteral("%1: cell %2,%3 \"%4\" height needs %5 px, has %6")
+                           .arg(describe(table)).arg(r).arg(c).arg(text.left(40))
+                           .arg(needH).arg(opt.rect.height());
+        }
+    }
+}
+
 // Composite widgets draw their own insides; only their outline and text count.
 inline bool isLeaf(const QWidget* w)
 {
@@ -291,6 +349,7 @@ inline void walk(QStringList& out, QWidget* w, const QWidget* root)
         checkHeader(out, table->horizontalHeader());
         checkHeader(out, table->verticalHeader());
         checkTableShowsAll(out, table);
+        checkCells(out, table);
     }
     if (auto spin = qobject_cast<QAbstractSpinBox*>(w)) {
         if (auto edit = spin->findChild<QLineEdit*>())

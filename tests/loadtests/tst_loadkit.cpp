@@ -69,7 +69,6 @@ private slots:
     void start();
     void multistreamAutoIp_data();
     void multistreamAutoIp();
-    void fitColumn();
 };
 
 void tst_LoadKit::unitCodes_data()
@@ -458,28 +457,6 @@ void tst_LoadKit::multistreamAutoIp()
     if (autoIpStream >= 0)
         m.streams[autoIpStream].frameHeader.autoIpDst = 1;
     QCOMPARE(loadkit::anyActiveAutoIp(m), refused);
-}
-
-// A coefficient column grows to show its widest text whole, never shrinks.
-void tst_LoadKit::fitColumn()
-{
-    QTableWidget table(2, 2);
-    QFont big = table.font();
-    big.setPointSize(20);
-    table.setFont(big);
-    table.setColumnWidth(1, 55);
-    loadkit::fitColumn(&table, 1, QStringLiteral("0.00000"));
-    QVERIFY(table.columnWidth(1) > table.fontMetrics().horizontalAdvance(QStringLiteral("0.00000")));
-    table.setColumnWidth(0, 300);
-    loadkit::fitColumn(&table, 0, QStringLiteral("0"));
-    QCOMPARE(table.columnWidth(0), 300);
-
-    // A column of row labels grows to its longest label.
-    table.setColumnWidth(1, 55);
-    table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("8.750 - 10.000")));
-    table.setItem(1, 1, new QTableWidgetItem(QStringLiteral("All")));
-    loadkit::fitColumn(&table, 1);
-    QVERIFY(table.columnWidth(1) > table.fontMetrics().horizontalAdvance(QStringLiteral("8.750 - 10.000")));
 }
 
 QTEST_MAIN(tst_LoadKit)

@@ -209,6 +209,13 @@ void tst_TrafficForm::results_data()
                                                             "0", "0", "0", "3"}
                                              << QStringList{"0.00000", "0.00000", "0.00000", "0.00000",
                                                             "0.00000"};
+    // Three 32-bit counters at their largest add up beyond 32 bits.
+    QTest::newRow("error counts at their largest")
+        << 1ull << 1ull << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xFFFFFFFFu << 125u << 0u
+        << QStringList{"1", "1", "64", "1000bps", "0", "0", "4294967295", "4294967295", "4294967295",
+                       "12884901885", "3"}
+        << QStringList{"0.00000", "4294967295.00000", "4294967295.00000", "4294967295.00000",
+                       "12884901885.00000"};
     QTest::newRow("nothing sent") << 0ull << 0ull << 5u << 0u << 1u << 0u << 0u
                                   << QStringList{"0", "0", "0", "0.000bps", "0", "0", "5", "0", "1", "6", "3"}
                                   << QStringList{"0.00000", "0.00000", "0.00000", "0.00000", "0.00000"};

@@ -3,8 +3,12 @@
 #include <QtTest>
 #include <QLineEdit>
 #include <QRegExp>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QTranslator>
 #include <QValidator>
+
+#include <limits>
 
 #include "boxcloser.h"
 #include "connectguard.h"
@@ -70,6 +74,11 @@ private slots:
     void testIds();
     void autoIpRefusal_data();
     void autoIpRefusal();
+    void decimalDigits_data();
+    void decimalDigits();
+    void widestNumber();
+    void fitColumnsGrowsAndShrinks();
+    void keepFittedFollowsFontAndLanguage();
 };
 
 void tst_FormKit::addressPattern_data()
@@ -342,6 +351,85 @@ void tst_FormKit::autoIpRefusal()
     QCOMPARE(closer.texts, QStringList{text});
     QCOMPARE(closer.titles, QStringList{QStringLiteral("Error")});
     QVERIFY(text.contains(process ? QStringLiteral("B->B") : QStringLiteral("A->A")));
+}
+
+// The digits of the largest value of each unsigned width.
+void tst_FormKit::decimalDigits_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("largest");
+    QTest::newRow("8 bit") << 1 << QString::number(std::numeric_limits<quint8>::max());
+    QTest::newRow("16 bit") << 2 << QString::number(std::numeric_limits<quint16>::max());
+    QTest::newRow("32 bit") << 4 << QString::number(std::numeric_limits<quint32>::max());
+    QTest::newRow("64 bit") << 8 << QString::number(std::numeric_limits<quint64>::max());
+}
+
+void tst_FormKit::decimalDigits()
+{
+    QFETCH(int, bytes);
+    QFETCH(QString, largest);
+    QCOMPARE(formkit::decimalDigits(bytes), largest.size());
+}
+
+// No number of that many digits is wider than the sample, whatever digits
+// the font draws wider.
+void tst_FormKit::widestNumber()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(11);
+    const QFontMetrics fm(font);
+    const QString sample = formkit::widestCount<quint64>(fm);
+    QCOMPARE(sample.size(), 20);
+    for (int d = 0; d < 10; ++d)
+        QVERIFY(fm.horizontalAdvance(QString(20, QChar('0' + d))) <= fm.horizontalAdvance(sample));
+    QCOMPARE(formkit::widestOf(fm, QStringLiteral("a0-1"), QStringLiteral("01")).at(0), QLatin1Char('a'));
+    QCOMPARE(formkit::widestOf(fm, QStringLiteral("00.00")).size(), 5);
+    QCOMPARE(formkit::widestText(fm, {QStringLiteral("i"), QStringLiteral("WWW"), QStringLiteral("ll")}),
+             QStringLiteral("WWW"));
+}
+
+// A column takes the wider of its header and its widest sample, at the font
+// of now: larger and then smaller again; the table asks for all of them.
+void tst_FormKit::fitColumnsGrowsAndShrinks()
+{
+    QTableWidget table(2, 2);
+    table.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
+    const QList<QStringList> samples{{QStringLiteral("18446744073709551615")}, {}};
+    QFont big = table.font();
+    big.setPointSize(20);
+    table.setFont(big);
+    formkit::fitColumns(&table, samples);
+    const int wide = table.columnWidth(0);
+    QVERIFY(wide > table.fontMetrics().horizontalAdvance(samples.at(0).at(0)));
+    QVERIFY(table.columnWidth(1) >= table.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("B")));
+    QVERIFY(table.minimumWidth() >= table.columnWidth(0) + table.columnWidth(1));
+    QFont small = big;
+    small.setPointSize(8);
+    table.setFont(small);
+    formkit::fitColumns(&table, samples);
+    QVERIFY(table.columnWidth(0) < wide);
+    QVERIFY(table.columnWidth(0) > table.fontMetrics().horizontalAdvance(samples.at(0).at(0)));
+}
+
+// keepFitted measures again after a font change, and asks its samples again
+// after a language change, so translated words fit.
+void tst_FormKit::keepFittedFollowsFontAndLanguage()
+{
+    QTableWidget table(1, 1);
+    QString word = QStringLiteral("OK");
+    formkit::keepFitted(&table, [&word] { return QList<QStringList>{{word}}; });
+    const int first = table.columnWidth(0);
+    QFont big = table.font();
+    big.setPointSize(30);
+    table.setFont(big);
+    QTRY_VERIFY(table.columnWidth(0) > table.fontMetrics().horizontalAdvance(word));
+    QVERIFY(table.columnWidth(0) > first);
+    const int atBig = table.columnWidth(0);
+    word = QStringLiteral("A much longer word in another language");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&table, &change);
+    QTRY_VERIFY(table.columnWidth(0) > table.fontMetrics().horizontalAdvance(word));
+    QVERIFY(table.columnWidth(0) > atBig);
 }
 
 QTEST_MAIN(tst_FormKit)

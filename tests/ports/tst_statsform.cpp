@@ -11,6 +11,7 @@
 #include "boxcloser.h"
 #include "connectguard.h"
 #include "dorvix.h"
+#include "formathelpers.h"
 #include "formrig.h"
 #include "records.h"
 #include "statsform.h"
@@ -125,9 +126,16 @@ void tst_StatsForm::layout()
 {
     Dorvix dev;
     StatsForm form(&dev);
-    QCOMPARE(table(&form, "tCommons")->columnWidth(0), 120);
-    QCOMPARE(table(&form, "tFramet")->columnWidth(1), 140);
-    QCOMPARE(table(&form, "tFramesB")->columnWidth(0), 140);
+    // Counter columns hold a 64-bit count whole (20 digits), the level
+    // columns the longest rate.
+    for (const char* name : {"tCommons", "tFramet", "tFramesA", "tFramesB", "tRxerr"}) {
+        QTableWidget* t = table(&form, QLatin1String(name));
+        const int need = t->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615"));
+        for (int c = 0; c < t->columnCount(); ++c)
+            QVERIFY2(t->columnWidth(c) > need, name);
+    }
+    QTableWidget* levels = table(&form, QLatin1String("tLevels"));
+    QVERIFY(levels->columnWidth(0) > levels->fontMetrics().horizontalAdvance(byteRateToText(124999999u)));
     QCOMPARE(table(&form, "tRxerr")->columnCount(), 1);
     QCOMPARE(table(&form, "tFramesA")->verticalHeaderItem(7)->text(), QStringLiteral(">1518"));
     QCOMPARE(table(&form, "tLevels")->verticalHeaderItem(4)->text(), QStringLiteral("L2 (Port B)"));

@@ -29,6 +29,7 @@
 #include "filenamedialog.h"
 #include "faketester.h"
 #include "layoutcheck.h"
+#include "longestvalues.h"
 #include "mainform.h"
 
 namespace {
@@ -130,6 +131,9 @@ void TestLayout::initTestCase()
     window->findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(QString::fromLatin1(TesterAddress));
     window->findChild<QAbstractButton*>(QStringLiteral("bEthConnect"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(window->device()->connected != 0, 5000);
+    // Tables filled with the longest values, asked for as each page shows.
+    tester->device().longestResults = true;
+    window->device()->stopStatusTimer();
 }
 
 void TestLayout::cleanupTestCase()
@@ -235,6 +239,7 @@ QStringList TestLayout::formFaults(int index)
     button->click();
     if (!form->isVisible())
         return { QStringLiteral("its button does not show the form") };
+    longest::pollResults(*tester, window->device());
     settle();
     faults << layoutFaults(window.get()) << buttonRowFaults(form, window.get());
     // Every page of every tab widget, nested ones too: a page is brought
@@ -248,6 +253,7 @@ QStringList TestLayout::formFaults(int index)
             if (!tabs->isTabEnabled(t) || !tabs->isTabVisible(t))
                 continue;
             bringForward(tabs->widget(t));
+            longest::pollResults(*tester, window->device());
             settle();
             for (const QString& fault : layoutFaults(window.get()) + buttonRowFaults(form, window.get()))
                 faults << QStringLiteral("[tab \"%1\"] %2").arg(tabs->tabText(t), fault);

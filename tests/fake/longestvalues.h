@@ -1,0 +1,51 @@
+#ifndef LONGESTVALUES_H
+#define LONGESTVALUES_H
+
+// Results at their longest: every results record the forms show holds the
+// values whose texts are the widest its fields allow (64-bit counters at
+// 20 digits, 32-bit ones at 10, rates just below a change of unit, every
+// status word), so a test can look for cut cells through the real protocol.
+//
+//   FakeLoadDevice device;
+//   device.longestResults = true; // every answer serves them
+//
+// or fill a device once with longest::fill(device). A window connected to
+// such a tester, its status timer stopped, gets the results of the page on
+// show at once with longest::pollResults(tester, window->device()).
+
+#include <QtGlobal>
+
+class Dorvix;
+class FakeDevice;
+class FakeTester;
+
+namespace longest {
+
+// A 64-bit count of 19 digits, so that the loss (sent less received) of a
+// record holding both at their longest has 19 digits too.
+constexpr quint64 Received = 9999999999999999999ull;
+// An address of three-digit octets throughout (222.222.222.222).
+constexpr quint32 Address = 0xDEDEDEDEu;
+// The longest elapsed time the duration entry can show ("99:59:59"); the
+// status record could hold more, but no test runs longer than it allows.
+constexpr quint32 Elapsed = 99 * 3600 + 59 * 60 + 59;
+
+// Puts the longest results into every results record of d (both ports) and
+// the longest elapsed time into its status; settings stay as they are, but
+// for the multistream streams, which are all made active (an inactive
+// stream shows no results).
+void fill(FakeDevice& d);
+
+// Asks for the results of the page on show (once; five times for the pages
+// whose results come in pieces: PTP two servers a request, RFC 2544 five
+// windows), each time followed by a
+// status request that carries a new serial number; requests are answered in
+// turn, so once dev has that number the results before it are in. The
+// status timer must be stopped (dev->stopStatusTimer()), or its own status
+// request may carry the number first. False when the tester did not answer
+// within 5 s.
+bool pollResults(FakeTester& tester, Dorvix* dev);
+
+} // namespace longest
+
+#endif // LONGESTVALUES_H
