@@ -3,7 +3,7 @@
 
 #include <QEvent>
 
-#include "ipkit.h"
+#include "formkit.h"
 
 Y1564Form::Y1564Form(QWidget* parent)
     : QWidget(parent)
@@ -11,6 +11,7 @@ Y1564Form::Y1564Form(QWidget* parent)
 {
     ui->setupUi(this);
     fitToFont();
+    formkit::onFontChange(ui->lTPID1, [this] { fitToFont(); });
 }
 
 Y1564Form::~Y1564Form()
@@ -28,18 +29,14 @@ void Y1564Form::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         ui->headerWidget->retranslate();
     }
-    // A style sheet font reaches the page before its children: measure once
-    // they all have it.
-    if (event->type() == QEvent::FontChange)
-        QMetaObject::invokeMethod(this, [this] { fitToFont(); }, Qt::QueuedConnection);
 }
 
 void Y1564Form::fitToFont()
 {
     // A tag's TPID is four hex digits, shown whole whatever the width of
     // the group's title in the language in force.
-    const QString tpid = ipkit::widestOf(ui->lTPID1->fontMetrics(), QStringLiteral("0000"),
-                                         QStringLiteral("0123456789ABCDEFabcdef"));
+    const QString tpid = formkit::widestOf(ui->lTPID1->fontMetrics(), QStringLiteral("0000"),
+                                           QStringLiteral("0123456789ABCDEFabcdef"));
     for (QLineEdit* edit : {ui->lTPID1, ui->lTPID2, ui->lTPID3})
-        ipkit::fitEdit(edit, {tpid});
+        formkit::fitEdit(edit, {tpid});
 }

@@ -18,8 +18,6 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
-#include <QTabWidget>
 
 #include <memory>
 
@@ -28,6 +26,7 @@
 #include "fakeloadtests.h"
 #include "filenamedialog.h"
 #include "faketester.h"
+#include "formpages.h"
 #include "layoutcheck.h"
 #include "longestvalues.h"
 #include "mainform.h"
@@ -61,31 +60,12 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
         fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// Lets posted layout requests run, so geometries are final.
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
-}
-
 // QX_LAYOUT_SHOTS=folder keeps a picture of every row to look at.
 void shoot(QWidget* w)
 {
     const QString shots = qEnvironmentVariable("QX_LAYOUT_SHOTS");
     if (!shots.isEmpty())
         w->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + ".png");
-}
-
-// Shows the page that holds w in every tab widget above it.
-void bringForward(QWidget* w)
-{
-    for (QWidget* child = w, *p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
-        auto tabs = qobject_cast<QTabWidget*>(p->parentWidget());
-        if (tabs && qobject_cast<QStackedWidget*>(p))
-            tabs->setCurrentWidget(child);
-    }
 }
 
 } // namespace
@@ -200,12 +180,12 @@ void TestLayout::apply(const QString& lang, int pt, int newSize)
     // The window as it is on that screen: its minimum fitted to the screen.
     window->fitToScreen(newSize < ScreenCount ? Screens[newSize] : SmallestScreen);
     if (newSize != size || newSize == ScreenCount) {
-        settle();
+        settleLayouts();
         // At the minimum the window follows the minimum of this font.
         window->resize(newSize < ScreenCount ? Screens[newSize] : window->minimumSize());
         size = newSize;
     }
-    settle();
+    settleLayouts();
 }
 
 // The window fits the screen it is measured against and shows the form area
@@ -239,28 +219,14 @@ QStringList TestLayout::formFaults(int index)
     button->click();
     if (!form->isVisible())
         return { QStringLiteral("its button does not show the form") };
-    longest::pollResults(*tester, window->device());
-    settle();
-    faults << layoutFaults(window.get()) << buttonRowFaults(form, window.get());
-    // Every page of every tab widget, nested ones too: a page is brought
-    // forward with the pages of the tab widgets around it.
-    const QList<QTabWidget*> allTabs = form->findChildren<QTabWidget*>();
-    QList<int> was;
-    for (QTabWidget* tabs : allTabs)
-        was << tabs->currentIndex();
-    for (QTabWidget* tabs : allTabs) {
-        for (int t = 0; t < tabs->count(); ++t) {
-            if (!tabs->isTabEnabled(t) || !tabs->isTabVisible(t))
-                continue;
-            bringForward(tabs->widget(t));
-            longest::pollResults(*tester, window->device());
-            settle();
-            for (const QString& fault : layoutFaults(window.get()) + buttonRowFaults(form, window.get()))
-                faults << QStringLiteral("[tab \"%1\"] %2").arg(tabs->tabText(t), fault);
-        }
-    }
-    for (int i = 0; i < allTabs.size(); ++i)
-        allTabs.at(i)->setCurrentIndex(was.at(i));
+    // Every page of every tab widget, nested ones too, its tables filled
+    // with what the page asks for.
+    forEachPage(form, [&](const QString& tab) {
+        longest::pollResults(*tester, window->device());
+        settleLayouts();
+        for (const QString& fault : layoutFaults(window.get()) + buttonRowFaults(form, window.get()))
+            faults << (tab.isEmpty() ? fault : QStringLiteral("[tab \"%1\"] %2").arg(tab, fault));
+    });
     return faults;
 }
 
@@ -281,7 +247,7 @@ void TestLayout::everyPage()
             if (window->testForm(i))
                 window->testForm(i)->hide();
         }
-        settle();
+        settleLayouts();
         faults = layoutFaults(window.get()) + windowFaults();
     } else if (kind == FormPage) {
         faults = formFaults(index) + windowFaults();
@@ -295,7 +261,7 @@ void TestLayout::everyPage()
         QCOMPARE(dialog->font().family(), fontOf(points).family());
         if (size == ScreenCount)
             dialog->resize(dialog->minimumSizeHint().expandedTo(dialog->minimumSize()));
-        settle();
+        settleLayouts();
         faults = layoutFaults(dialog.get());
         shoot(dialog.get());
     }
