@@ -1,5 +1,7 @@
 #include "longestvalues.h"
 
+#include "formpages.h"
+
 #include <cstring>
 #include <limits>
 
@@ -115,7 +117,7 @@ void fillIpTests(FakeDevice& d, int p)
         server.tAverage = least;
         server.discrepancy = least;
         server.syncPdv = least;
-        const qint32 count = std::numeric_limits<qint32>::min();
+        const quint32 count = std::numeric_limits<quint32>::max();
         server.syncCount = count;
         server.delayReqCount = count;
         server.followUpCount = count;
@@ -179,6 +181,23 @@ bool pollResults(FakeTester& tester, Dorvix* dev)
             return false;
     }
     return true;
+}
+
+QStringList faultsOnFilledPages(QWidget* form, FakeTester& tester, Dorvix* dev,
+                                const std::function<QStringList(const QString& tab)>& look)
+{
+    QStringList faults;
+    forEachPage(form, [&](const QString& tab) {
+        const QString where = tab.isEmpty() ? QString() : QStringLiteral("[tab \"%1\"] ").arg(tab);
+        if (!pollResults(tester, dev)) {
+            faults << where + QStringLiteral("the tester did not answer");
+            return;
+        }
+        settleLayouts();
+        for (const QString& fault : look(tab))
+            faults << where + fault;
+    });
+    return faults;
 }
 
 } // namespace longest

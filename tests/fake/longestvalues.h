@@ -13,9 +13,14 @@
 // such a tester, its status timer stopped, gets the results of the page on
 // show at once with longest::pollResults(tester, window->device()).
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 class Dorvix;
+class QWidget;
 class FakeDevice;
 class FakeTester;
 
@@ -45,6 +50,12 @@ void fill(FakeDevice& d);
 // request may carry the number first. False when the tester did not answer
 // within 5 s.
 bool pollResults(FakeTester& tester, Dorvix* dev);
+
+// Every page of form (each tab, nested ones too), its results asked for
+// while it is on show; look(tab) gives the faults of the page (tab empty for
+// the page the form opened on), returned with the tab's name in front.
+QStringList faultsOnFilledPages(QWidget* form, FakeTester& tester, Dorvix* dev,
+                                const std::function<QStringList(const QString& tab)>& look);
 
 } // namespace longest
 

@@ -148,18 +148,10 @@ void TestColumns::shoot(const QString& tab)
 // Each page of the form, filled while on show.
 QStringList TestColumns::pageFaults(QWidget* form)
 {
-    QStringList faults;
-    forEachPage(form, [&](const QString& tab) {
-        if (!longest::pollResults(*tester, window->device())) {
-            faults << QStringLiteral("the tester did not answer");
-            return;
-        }
-        settleLayouts();
+    return longest::faultsOnFilledPages(form, *tester, window->device(), [&](const QString& tab) {
         shoot(tab);
-        for (const QString& fault : tableFaults(form))
-            faults << (tab.isEmpty() ? fault : QStringLiteral("[tab \"%1\"] %2").arg(tab, fault));
+        return tableFaults(form);
     });
-    return faults;
 }
 
 void TestColumns::filledTables()

@@ -213,7 +213,6 @@ QStringList TestLayout::windowFaults()
 // The form shown by its button, then each tab of its tab widgets in turn.
 QStringList TestLayout::formFaults(int index)
 {
-    QStringList faults;
     QWidget* form = window->testForm(index);
     QAbstractButton* button = window->testButton(index);
     button->click();
@@ -221,13 +220,9 @@ QStringList TestLayout::formFaults(int index)
         return { QStringLiteral("its button does not show the form") };
     // Every page of every tab widget, nested ones too, its tables filled
     // with what the page asks for.
-    forEachPage(form, [&](const QString& tab) {
-        longest::pollResults(*tester, window->device());
-        settleLayouts();
-        for (const QString& fault : layoutFaults(window.get()) + buttonRowFaults(form, window.get()))
-            faults << (tab.isEmpty() ? fault : QStringLiteral("[tab \"%1\"] %2").arg(tab, fault));
+    return longest::faultsOnFilledPages(form, *tester, window->device(), [&](const QString&) {
+        return layoutFaults(window.get()) + buttonRowFaults(form, window.get());
     });
-    return faults;
 }
 
 void TestLayout::everyPage()
