@@ -41,15 +41,26 @@ float percentInBox(double value)
     return value > 100.0 ? 100.0f : float(value);
 }
 
-// A number on a chart: 'f' with the given decimals while it is short enough
-// for its place; a larger one (a record can hold anything up to the double
-// maximum) in three significant digits, e.g. 1.8e+308, never hundreds of
-// digits.
-QString chartNumber(double value, int decimals)
+// The numbers of one chart, all in one form: 'f' with two decimals (none
+// for a bar at 100) while every one of them can be drawn in its place; a
+// chart with a number that cannot (a record can hold anything up to the
+// double maximum, hundreds of digits in 'f') shows all of them in 'e' with
+// two decimals, so the scale never mixes 50000.00 with 1.00e+05.
+struct ChartNumbers {
+    bool scientific = false;
+
+    QString text(double value, bool whole = false) const
+    {
+        if (scientific)
+            return QString::number(value, 'e', 2);
+        return QString::number(value, 'f', whole ? 0 : 2);
+    }
+};
+
+// A bar at 100 (a throughput of 100 %) is labelled without decimals.
+bool isHundred(double value)
 {
-    if (std::fabs(value) < 1e5)
-        return QString::number(value, 'f', decimals);
-    return QString::number(value, 'g', 3);
+    return std::fabs(value - 100.0) < 0.01;
 }
 
 // Text placed so that it ends about at x (30 units per character).
@@ -116,9 +127,18 @@ void PDFCreator::drawChart(int x, int* y, QPainter* painter, const QString& titl
             max = qMax(max, barValue(v));
         // The scale labels have the margin left of the axis; the quarters
         // are taken of max (not max times i), which cannot overflow.
+        const int scaleRoom = 360;
+        const int barRoom = qMax(step - 20, 1);
+        ChartNumbers numbers;
+        // The top of the scale is the longest of its labels.
+        numbers.scientific = !fitsRoom(painter, scaleRoom, numbers.text(max));
+        for (int k = 0; k < values.size() && !numbers.scientific; ++k) {
+            const double value = barValue(values.at(k));
+            numbers.scientific = !fitsRoom(painter, barRoom, numbers.text(value, isHundred(value)));
+        }
         for (int i = 0; i <= 4; ++i)
-            drawFittedText(painter, a.left - 380, a.bottom + (i * a.plotHeight) / 4, 360,
-                           chartNumber(max * (i * 0.25), 2));
+            drawFittedText(painter, a.left - 380, a.bottom + (i * a.plotHeight) / 4, scaleRoom,
+                           numbers.text(max * (i * 0.25)));
 
         painter->setBrush(QBrush(Qt::darkRed, Qt::SolidPattern));
         for (int k = 0; k < values.size(); ++k) {
@@ -132,10 +152,10 @@ void PDFCreator::drawChart(int x, int* y, QPainter* painter, const QString& titl
             painter->drawRect(QRect(QPoint(barLeft, a.bottom), QPoint(barLeft + step / 2 - 1, a.bottom + h - 1))
                                   .normalized());
             painter->setPen(QPen(Qt::black));
-            const QString text = chartNumber(value, std::fabs(value - 100.0) < 0.01 ? 0 : 2);
+            const QString text = numbers.text(value, isHundred(value));
             const int textX = textLeft(a.left + (k + 1) * step, text);
             // A label wider than the distance to the next bar is drawn smaller.
-            drawFittedText(painter, textX, a.bottom + h - 20, qMax(step - 20, 1), text);
+            drawFittedText(painter, textX, a.bottom + h - 20, barRoom, text);
         }
     }
 

@@ -129,8 +129,12 @@ private:
     // One bordered cell with its text; the fill is painted by the caller.
     static void drawCell(QPainter* painter, int left, int top, int width, int height,
                          const QString& text);
-    // Draws text at (x, baseline), smaller when it is wider than room.
+    // Draws text at (x, baseline), smaller when it is wider than room, but
+    // never below SmallestPointSize.
     static void drawFittedText(QPainter* painter, int x, int baseline, int room, const QString& text);
+    // True when drawFittedText can draw text within room.
+    static bool fitsRoom(QPainter* painter, int room, const QString& text);
+    static constexpr double SmallestPointSize = 4.0;
     // A page coordinate from a computed value: truncated towards zero, not a
     // number as 0, and anything beyond the pages held at a bound far off the
     // paper (a float-to-int conversion out of range is undefined).

@@ -4,6 +4,7 @@
 
 #include <QPagedPaintDevice>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -79,10 +80,19 @@ void PDFCreator::drawFittedText(QPainter* painter, int x, int baseline, int room
         return;
     }
     QFont smaller = font;
-    smaller.setPointSizeF(qMax(4.0, font.pointSizeF() * room / advance));
+    smaller.setPointSizeF(qMax(SmallestPointSize, font.pointSizeF() * room / advance));
     painter->setFont(smaller);
     painter->drawText(x, baseline, text);
     painter->setFont(font);
+}
+
+bool PDFCreator::fitsRoom(QPainter* painter, int room, const QString& text)
+{
+    if (room <= 0)
+        return text.isEmpty();
+    const QFont font = painter->font();
+    const double advance = QFontMetricsF(font, painter->device()).horizontalAdvance(text);
+    return advance * SmallestPointSize <= room * font.pointSizeF();
 }
 
 void PDFCreator::drawCell(QPainter* painter, int left, int top, int width, int height, const QString& text)

@@ -367,31 +367,43 @@ private slots:
         }
     }
 
-    // A latency near the double maximum, and a later row that puts the chart
-    // in microseconds: the page still reads well. The huge bar fills the
-    // plot, the scale and the bar labels are short numbers, and every word
-    // stays on the paper.
-    void latencyNearTheDoubleMaximum()
+    // The latency chart with a long first row and a later row that puts the
+    // chart in microseconds: one form of number for the whole chart, two
+    // decimals wherever the labels can be drawn in their places, and every
+    // word on the paper. The longest bar fills the plot.
+    void latencyChartNumbers_data()
     {
+        QTest::addColumn<double>("latencyNs");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("otherForm");
+        const QString scientific = QStringLiteral("^[0-9.]+e[-+][0-9]+$");
+        const QString decimals = QStringLiteral("^[0-9]+\\.[0-9]{2}$");
+        QTest::newRow("200 ms")
+            << 2e8
+            << QStringList{"0.00", "50000.00", "100000.00", "150000.00", "200000.00", "500.00", "1.50"}
+            << scientific;
+        QTest::newRow("near the double maximum")
+            << std::numeric_limits<double>::max() / 1.05
+            << QStringList{"0.00e+00", "4.28e+304", "8.56e+304", "1.28e+305", "1.71e+305", "5.00e+02", "1.50e+00"}
+            << decimals;
+    }
+
+    void latencyChartNumbers()
+    {
+        QFETCH(double, latencyNs);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, otherForm);
         QByteArray record = ResultFile::build();
         ResultFile::Writer w(record);
         const int lat0 = ResultFile::rfcResults(0) + 160;
-        const double huge = std::numeric_limits<double>::max() / 1.05;
-        w.f64(lat0 + 8, huge); // row 0 (64 bytes) measured; row 2 (500 us) sets the unit
-        const QString folder = dir.filePath(QStringLiteral("latmax"));
+        w.f64(lat0 + 8, latencyNs); // row 0 (64 bytes) measured; row 2 (500 us) sets the unit
+        const QString folder = dir.filePath(QStringLiteral("lat-%1").arg(QTest::currentDataTag()));
         QCOMPARE(write(folder, record, true, 0x2).written, QStringList{QStringLiteral("rfc2544.pdf")});
         const QString file = folder + QStringLiteral("/rfc2544.pdf");
 
         const QList<int> pages = pagesWith(file, QStringLiteral("Latency, us"));
         QCOMPARE(pages.size(), 1);
         const int page = pages.first();
-        const QString text = pageText(file, page);
-        // The table keeps its own unit per row; the chart's scale ends at
-        // the huge value in microseconds, the other bars keep two decimals.
-        QVERIFY2(text.contains(QStringLiteral("1.71e+305")), qPrintable(text));
-        for (const char* label : {"0.00", "4.28e+304", "8.56e+304", "1.28e+305", "500.00", "1.50"})
-            QVERIFY2(text.contains(QLatin1String(label)), label);
-
         const QRegularExpression numeric(QStringLiteral("^[-+0-9.e]+$"));
         const QList<PdfRead::Word> words = PdfRead::words(file);
         PdfRead::Word title; // the chart's title; the table's head has no comma
@@ -404,12 +416,26 @@ private slots:
             if (numeric.match(word.text).hasMatch())
                 QVERIFY2(word.text.size() <= 9, qPrintable(word.text));
         }
-
         QVERIFY(title.page == page);
 
-        // The page as a picture: the huge bar is red from the axis up to the
-        // top of the plot, 1200 units (60 pixels at 60 dpi) high. The chart's
-        // box starts 600 units left of its title and is 4000 x 2000 units.
+        // The chart's box starts 600 units left of its title and 300 above
+        // it, and is 4000 x 2000 units; the tables beside it have numbers of
+        // their own.
+        const double unit = 72.0 / 1200.0; // points per unit
+        const QRectF chart(title.xMin - 600 * unit, title.yMin - 300 * unit, 4000 * unit, 2000 * unit);
+        const QRegularExpression other(otherForm);
+        QStringList shown;
+        for (const PdfRead::Word& word : words) {
+            if (word.page == page && chart.contains(QPointF(word.xMin, word.yMin))) {
+                shown << word.text;
+                QVERIFY2(!other.match(word.text).hasMatch(), qPrintable(word.text));
+            }
+        }
+        for (const QString& label : qAsConst(labels))
+            QVERIFY2(shown.contains(label), qPrintable(label + QStringLiteral(" among: ") + shown.join(' ')));
+
+        // The page as a picture: the longest bar is red from the axis up to
+        // the top of the plot, 1200 units (60 pixels at 60 dpi) high.
         const QString png = folder + QStringLiteral("/latency");
         QProcess render;
         render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
@@ -419,9 +445,8 @@ private slots:
         const QImage image(png + QStringLiteral(".png"));
         QVERIFY(!image.isNull());
         const double pixel = 60.0 / 72.0; // pixels per point
-        const double unit = 72.0 / 1200.0; // points per unit
-        const QRect box(int((title.xMin - 600 * unit) * pixel), int((title.yMin - 300 * unit) * pixel),
-                        int(4000 * unit * pixel), int(2000 * unit * pixel));
+        const QRect box(int(chart.left() * pixel), int(chart.top() * pixel), int(chart.width() * pixel),
+                        int(chart.height() * pixel));
         QVERIFY(image.rect().contains(box));
         int tallest = 0;
         for (int x = box.left(); x <= box.right(); ++x) {
