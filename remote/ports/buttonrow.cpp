@@ -224,6 +224,9 @@ QScrollArea* keepButtonsInView(QWidget* form)
     area->setObjectName(QStringLiteral("formScroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // Tab goes to the form's fields; the area itself has nothing to show
+    // focus on (it still scrolls to the field that takes it).
+    area->setFocusPolicy(Qt::NoFocus);
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     area->setWidget(content);
     // The content keeps the form's background, not the scroll area's.

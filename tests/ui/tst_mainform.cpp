@@ -3,6 +3,7 @@
 // test forms plugged into the test column.
 #include <QtTest>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "dorvix.h"
@@ -287,6 +289,7 @@ private slots:
     void languageSwitch();
     void languageSwitchWhileConnected();
     void builtFormsFollowLanguage();
+    void tabStaysOnWhatShows();
     void fontStyleSheet_data();
     void fontStyleSheet();
     void fontMenu_data();
@@ -972,6 +975,53 @@ void tst_MainForm::builtFormsFollowLanguage()
     QCOMPARE(english, (QStringList{"Start", "Stop", "Apply", "Reset"}));
     window.findChild<QAbstractButton*>(QStringLiteral("bRus"))->click();
     QCOMPARE(text(MainForm::TrafficIndex, "bStop"), QString::fromUtf8("Стоп"));
+}
+
+// Tab walks the window's widgets without ever landing on a scroll area,
+// which shows no focus of its own: the window's, or a form's around its
+// settings and results.
+void tst_MainForm::tabStaysOnWhatShows()
+{
+    MainForm window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* ip = window.findChild<QLineEdit*>(QStringLiteral("iIP"));
+    // Tab moves between a table's cells; here it should move on.
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
+        view->setTabKeyNavigation(false);
+    int forms = 0;
+    for (int i = 0; i < MainForm::TestCount; ++i) {
+        QWidget* form = window.testForm(i);
+        if (!form)
+            continue;
+        ++forms;
+        for (int j = 0; j < MainForm::TestCount; ++j) {
+            if (window.testForm(j))
+                window.testForm(j)->setVisible(j == i);
+        }
+        ip->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), ip);
+        QStringList visited;
+        bool inForm = false;
+        for (int press = 0; press < 400; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            visited << focus->objectName();
+            QVERIFY2(!qobject_cast<QScrollArea*>(focus),
+                     qPrintable(QStringLiteral("%1: Tab lands on %2 after %3")
+                                    .arg(QLatin1String(form->metaObject()->className()), focus->objectName(),
+                                         visited.join(QLatin1String(", ")))));
+            QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
+            inForm = inForm || form->isAncestorOf(focus);
+            if (focus == ip)
+                break;
+        }
+        QCOMPARE(QApplication::focusWidget(), ip);
+        QVERIFY2(inForm, form->metaObject()->className());
+    }
+    QVERIFY(forms > 0);
 }
 
 void tst_MainForm::fontStyleSheet_data()
