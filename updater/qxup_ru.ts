@@ -322,7 +322,7 @@
         <translation>Ошибка при выполнении команды.</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+164"/>
         <source>Select ROM file</source>
         <translation>Выберите файл ПО</translation>
     </message>
@@ -365,7 +365,7 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <location line="-388"/>
+        <location line="-392"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>

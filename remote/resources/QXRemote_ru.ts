@@ -11,8 +11,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Remote control software for&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Ethernet tester DORV-QX&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;and DORV-QXB device.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Программа удаленного управления&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Ethernet-тестером DORV-QX&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;и прибором DORV-QXB.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Remote control software for&lt;/p&gt;&lt;p&gt;Ethernet tester DORV-QX&lt;/p&gt;&lt;p&gt;and DORV-QXB device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Программа удаленного управления&lt;/p&gt;&lt;p&gt;Ethernet-тестером DORV-QX&lt;/p&gt;&lt;p&gt;и прибором DORV-QXB.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -34,7 +34,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/bertform.cpp" line="+40"/>
+        <location filename="../loadtests/bertform.cpp" line="+41"/>
         <source>BERT (Port A)</source>
         <translation>BERT (Порт А)</translation>
     </message>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <location line="+101"/>
-        <location filename="../ports/formkit.cpp" line="+41"/>
+        <location filename="../ports/formkit.cpp" line="+42"/>
         <source>Start A-&gt;A</source>
         <translation>Старт А-&gt;А</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../ports/cableform.cpp" line="+26"/>
+        <location filename="../ports/cableform.cpp" line="+40"/>
         <source>good</source>
         <translation>норма</translation>
     </message>
@@ -240,7 +240,7 @@
         <translation>несогл.</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-39"/>
         <source>Cable test (Port B)</source>
         <translation>Тест кабеля (Порт В)</translation>
     </message>
@@ -688,7 +688,7 @@ Reason: %2</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../loadtests/jitterform.cpp" line="+25"/>
+        <location filename="../loadtests/jitterform.cpp" line="+27"/>
         <source>Jitter test (Port A)</source>
         <translation>Джиттер (Порт А)</translation>
     </message>
@@ -969,7 +969,7 @@ Reason: %2</source>
         <translation>DORV-QX(B) Удаленное управление</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>Ethernet Connection</source>
         <translation>Подключение по Ethernet</translation>
     </message>
@@ -1104,7 +1104,7 @@ Reason: %2</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../core/mainform.cpp" line="+451"/>
+        <location filename="../core/mainform.cpp" line="+455"/>
         <source>Compiled for DORV-QX Release version</source>
         <translation>Программа рассчитана на DORV-QX с версией прошивки</translation>
     </message>
@@ -1411,7 +1411,7 @@ such as 192.168.0.202.</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ports/oamform.cpp" line="+14"/>
+        <location filename="../ports/oamform.cpp" line="+16"/>
         <source>OAM (Port A)</source>
         <translation>OAM (Порт А)</translation>
     </message>
@@ -1433,13 +1433,15 @@ such as 192.168.0.202.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ports/oamform.cpp" line="+129"/>
+        <location filename="../ports/oamform.cpp" line="+36"/>
+        <location line="+110"/>
         <source>Passive</source>
         <translation>Пассивный</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ports/oamform.cpp" line="+0"/>
+        <location filename="../ports/oamform.cpp" line="-110"/>
+        <location line="+110"/>
         <source>Active</source>
         <translation>Активный</translation>
     </message>
@@ -1484,17 +1486,19 @@ such as 192.168.0.202.</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../ports/oamform.cpp" line="-128"/>
+        <location filename="../ports/oamform.cpp" line="-145"/>
         <source>OAM (Port B)</source>
         <translation>OAM (Порт В)</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+32"/>
+        <location line="+109"/>
         <source>Supported</source>
         <translation>Поддерживается</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-109"/>
+        <location line="+109"/>
         <source>Unsupported</source>
         <translation>Не поддерживается</translation>
     </message>
@@ -1649,7 +1653,7 @@ such as 192.168.0.202.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../reports/pdfpage.cpp" line="+233"/>
+        <location filename="../reports/pdfpage.cpp" line="+259"/>
         <source>No Sync</source>
         <translation>Нет синхр.</translation>
     </message>
@@ -2436,7 +2440,7 @@ such as 192.168.0.202.</source>
         <translation>Приоритет №2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>Announcement</source>
         <translation>Анонсы</translation>
     </message>
@@ -2526,7 +2530,7 @@ such as 192.168.0.202.</source>
         <translation>До окончания</translation>
     </message>
     <message>
-        <location filename="../reports/pdfsections_bench.cpp" line="-420"/>
+        <location filename="../reports/pdfsections_bench.cpp" line="-416"/>
         <location line="+360"/>
         <location filename="../reports/pdfsections_load.cpp" line="-29"/>
         <location line="+48"/>
@@ -2983,7 +2987,7 @@ such as 192.168.0.202.</source>
     <name>PTPForm</name>
     <message>
         <location filename="../forms/ptpform.ui" line="+35"/>
-        <location filename="../iptests/ptpform.cpp" line="+76"/>
+        <location filename="../iptests/ptpform.cpp" line="+85"/>
         <source>PTP (Port A)</source>
         <translation>PTP (Порт А)</translation>
     </message>
@@ -3038,7 +3042,8 @@ such as 192.168.0.202.</source>
         <location line="+16"/>
         <location line="+16"/>
         <location line="+16"/>
-        <location filename="../iptests/ptpform.cpp" line="+81"/>
+        <location filename="../iptests/ptpform.cpp" line="-29"/>
+        <location line="+109"/>
         <source>None</source>
         <translation>Нет</translation>
     </message>
@@ -3203,18 +3208,19 @@ such as 192.168.0.202.</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../iptests/ptpform.cpp" line="-81"/>
+        <location filename="../iptests/ptpform.cpp" line="-80"/>
         <source>PTP (Port B)</source>
         <translation>PTP (Порт В)</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+71"/>
+        <location line="-29"/>
+        <location line="+113"/>
         <source>Server</source>
         <translation>Сервер</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-113"/>
+        <location line="+111"/>
         <source>BMCA</source>
         <translation>BMCA</translation>
     </message>
@@ -3316,7 +3322,7 @@ because "Auto IP destination" flag is set.</source>
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <location filename="../core/mainform.cpp" line="-480"/>
+        <location filename="../core/mainform.cpp" line="-484"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -3345,7 +3351,7 @@ because "Auto IP destination" flag is set.</source>
         <translation>Настройки кадра</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Header settings</source>
         <translation>Настройки заголовка</translation>
     </message>
@@ -3562,7 +3568,7 @@ loss, %</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../benchmarks/rfcform.cpp" line="+80"/>
+        <location filename="../benchmarks/rfcform.cpp" line="+79"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -3582,12 +3588,12 @@ loss, %</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../benchmarks/rfcform.cpp" line="-79"/>
+        <location filename="../benchmarks/rfcform.cpp" line="-78"/>
         <source>RFC-2544 test (Port B)</source>
         <translation>Тест RFC-2544 (Порт В)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Wait</source>
         <translation>Ожидание</translation>
     </message>
@@ -3855,7 +3861,7 @@ loss, %</source>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../iptests/tcpipform.cpp" line="+139"/>
+        <location filename="../iptests/tcpipform.cpp" line="+140"/>
         <source>Ping test (Port A)</source>
         <translation>Тест пинг (Порт А)</translation>
     </message>
@@ -4011,7 +4017,7 @@ loss, %</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../iptests/tcpipform.cpp" line="-87"/>
+        <location filename="../iptests/tcpipform.cpp" line="-88"/>
         <source>Request</source>
         <translation>Запрос</translation>
     </message>
@@ -4062,7 +4068,7 @@ loss, %</source>
         <translation>Неизвестная ошибка</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>Ping test (Port B)</source>
         <translation>Тест пинг (Порт В)</translation>
     </message>
@@ -4077,7 +4083,7 @@ loss, %</source>
         <translation>Тест DNS (Порт В)</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+121"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -4087,7 +4093,8 @@ loss, %</source>
         <translation>Имя хоста не задано - тест не может быть запущен</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="-77"/>
+        <location line="+203"/>
         <source>timeout</source>
         <translation>таймаут</translation>
     </message>
@@ -4532,7 +4539,7 @@ loss, %</source>
 <context>
     <name>loadkit</name>
     <message>
-        <location filename="../loadtests/loadkit.cpp" line="+166"/>
+        <location filename="../loadtests/loadkit.cpp" line="+174"/>
         <source>Stored duration %1 is kept until you edit the field</source>
         <translation>Сохранённая длительность %1 остаётся, пока поле не изменено</translation>
     </message>

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "dorvix.h"
@@ -298,6 +300,8 @@ private slots:
     void aboutDialog();
     void dialogsTakeChosenFont_data();
     void dialogsTakeChosenFont();
+    void aboutDialogLook_data();
+    void aboutDialogLook();
     void minimumFitsScreen_data();
     void minimumFitsScreen();
     void releaseWarning_data();
@@ -1184,6 +1188,62 @@ void tst_MainForm::dialogsTakeChosenFont()
     QCOMPARE(seen.pointSize(), expected.pointSize());
     QCOMPARE(seen.italic(), expected.italic());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void tst_MainForm::aboutDialogLook_data()
+{
+    QTest::addColumn<int>("points"); // 0: no font chosen
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("no font chosen") << 0 << false;
+    QTest::newRow("9 pt") << 9 << false;
+    QTest::newRow("14 pt") << 14 << false;
+    QTest::newRow("14 pt, ru") << 14 << true;
+}
+
+// The About box keeps its title bold at 14 pt whatever the font, and shows
+// its description and its version line in one size, the chosen one.
+void tst_MainForm::aboutDialogLook()
+{
+    QFETCH(int, points);
+    QFETCH(bool, russian);
+    MainForm window;
+    window.show();
+    if (!russian)
+        window.findChild<QAbstractButton*>("bEng")->click();
+    if (points) {
+        QFont choice = QApplication::font();
+        choice.setPointSize(points);
+        QVERIFY(QMetaObject::invokeMethod(window.findChild<QMenuBar*>(), "change_font", Q_ARG(QFont, choice)));
+    }
+    QFontInfo title{QFont()};
+    qreal description = 0;
+    qreal version = 0;
+    ModalCloser closer([&](QWidget* modal) {
+        title = modal->findChild<QLabel*>("label")->fontInfo();
+        version = modal->findChild<QLabel*>("label_5")->font().pointSizeF();
+        // The size each piece of the description is drawn at.
+        const QLabel* text = modal->findChild<QLabel*>("label_6");
+        QTextDocument doc;
+        doc.setDefaultFont(text->font());
+        doc.setHtml(text->text());
+        QList<qreal> sizes;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                sizes << (format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                         : doc.defaultFont().pointSizeF());
+            }
+        }
+        description = sizes.isEmpty() ? 0 : sizes.first();
+        if (sizes.count(description) != sizes.size())
+            description = -1;
+        return true;
+    });
+    menuAction(window, 1, 0)->trigger();
+    QVERIFY(title.bold());
+    QCOMPARE(title.pointSize(), 14);
+    QCOMPARE(version, points ? qreal(points) : QApplication::font().pointSizeF());
+    QCOMPARE(description, version);
 }
 
 void tst_MainForm::minimumFitsScreen_data()
