@@ -14,6 +14,8 @@ constexpr int StartPos = 0;
 constexpr int CommandPos = 1;
 constexpr int FieldsPos = 2;
 constexpr int FieldsSize = 260;
+// A file name and its terminating zero fill at most the fields.
+constexpr int MaxNameBytes = FieldsSize - 1;
 constexpr int CrcPos = 262;
 constexpr int CrcSpan = 262;          // bytes covered by the check byte
 constexpr int TcpSize = 261;          // bytes 1..261 on a TCP link

@@ -94,6 +94,7 @@ public:
         TransferLinkLost,   // the link went down before the end
         TransferNotWritten, // the PNG file could not be written
         TransferNoLink,     // no link to ask over: nothing was sent
+        TransferNotAsked,   // the name is too long for a request: nothing was sent
     };
 
 signals:

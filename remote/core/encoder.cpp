@@ -17,8 +17,7 @@ namespace {
 
 // Record bytes start here in every settings request.
 constexpr int RecordPos = 4;
-// Bytes 2..261 hold a file name and its terminating zero.
-constexpr int MaxNameBytes = DevPacket::FieldsSize - 1;
+using DevPacket::MaxNameBytes;
 
 // Per-port data exists for ports A and B only; never index past them.
 int portOf(const Dorvix* dev)

@@ -293,7 +293,7 @@ void OldProto::start_test(ushort id)
             downloadName = dev->fileName;
             downloadOpening = request(CmdReportOpen);
             if (!downloadOpening)
-                endDownload(dev->linkType == 0 ? Dorvix::TransferNoLink : Dorvix::TransferRefused);
+                endDownload(dev->linkType == 0 ? Dorvix::TransferNoLink : Dorvix::TransferNotAsked);
             break;
         case FileSaveSettings: request(CmdFileSave); break;
         case FileLoadSettings: request(CmdFileLoad); break;

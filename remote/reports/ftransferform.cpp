@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "devpacket.h"
 #include "dorvix.h"
 #include "filenamedialog.h"
 #include "formkit.h"
@@ -21,6 +22,13 @@ namespace {
 
 // The tester stores at most this many files.
 constexpr int MaxStoredFiles = 32;
+
+// A name too long for the tester, as a message box can show it: its start.
+QString shortName(const QString& name)
+{
+    constexpr int Shown = 40;
+    return name.size() > Shown ? name.left(Shown) + QChar(0x2026) : name;
+}
 
 QString placeholderPath()
 {
@@ -343,6 +351,11 @@ void FTransferForm::transferEnded(uchar op, int outcome, const QString& detail)
                        .arg(detail);
         else if (outcome == Dorvix::TransferNoLink)
             text = tr("The report was not made: the tester is not connected.");
+        else if (outcome == Dorvix::TransferNotAsked)
+            text = tr("The report was not made: the download of \"%1\" could not be asked for, since the tester "
+                      "takes file names of at most %2 characters.")
+                       .arg(shortName(detail))
+                       .arg(DevPacket::MaxNameBytes);
     }
     if (!text.isEmpty())
         QMessageBox::warning(this, tr("Error message"), text, QMessageBox::Ok);

@@ -403,7 +403,7 @@ Folder: %3</source>
         <translation>Обновить</translation>
     </message>
     <message>
-        <location filename="../reports/ftransferform.cpp" line="+122"/>
+        <location filename="../reports/ftransferform.cpp" line="+130"/>
         <source>Before select file</source>
         <translation>Сначала выберите файл</translation>
     </message>
@@ -476,8 +476,13 @@ Reason: %2</source>
         <translation>Отчёт не создан: тестер не подключён.</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+135"/>
+        <location line="+2"/>
+        <source>The report was not made: the download of "%1" could not be asked for, since the tester takes file names of at most %2 characters.</source>
+        <translation>Отчёт не создан: загрузку файла «%1» нельзя запросить, так как тестер принимает имена файлов не длиннее %2 символов.</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+140"/>
         <source>Error message</source>
         <translation>Сообщение об ошибке</translation>
     </message>

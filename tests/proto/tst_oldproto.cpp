@@ -83,6 +83,7 @@ private slots:
     void noLinkDropsRequests();
     void noLinkEndsTransfers_data();
     void noLinkEndsTransfers();
+    void unaskableDownloadEndsAtOnce();
     void discQxByLinkType_data();
     void discQxByLinkType();
     void misbehavingTester_data();
@@ -322,6 +323,33 @@ void tst_OldProto::noLinkEndsTransfers()
     for (const QByteArray& frame : qAsConst(link.sent))
         asked += quint8(frame[1]) == command;
     QCOMPARE(asked, requests);
+    link.dev.reportWriter.wait();
+}
+
+// A download whose name no request can hold ends at once and says so,
+// rather than as a refusal the tester never made; the next one runs.
+void tst_OldProto::unaskableDownloadEndsAtOnce()
+{
+    QTemporaryDir tmp;
+    DirectLink link;
+    link.proto.sock_conn(QString());
+    link.settle();
+    link.sent.clear();
+    link.dev.reportDir = tmp.path();
+    const QString tooLong(DevPacket::MaxNameBytes + 1, QLatin1Char('N'));
+    link.dev.fileName = tooLong;
+    QSignalSpy ended(&link.dev, SIGNAL(transferEnded(uchar, int, QString)));
+    const ushort id = ushort(TestFiles | FileReportDownload << 8);
+    link.proto.start_test(id);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended[0][1].toInt(), int(Dorvix::TransferNotAsked));
+    QCOMPARE(ended[0][2].toString(), tooLong);
+    QVERIFY(link.sent.isEmpty());
+
+    link.dev.fileName = QStringLiteral("RESULT_0612");
+    link.proto.start_test(id);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended[1][1].toInt(), int(Dorvix::TransferDone));
     link.dev.reportWriter.wait();
 }
 

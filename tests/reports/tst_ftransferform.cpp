@@ -669,6 +669,11 @@ void tst_FTransferForm::failureMessages_data()
         << "The report was not made: the link to the tester was lost during the download of \"RESULT_0612\".";
     QTest::newRow("download without link") << int(FileReportDownload) << int(Dorvix::TransferNoLink) << "RESULT_0612"
                                            << "The report was not made: the tester is not connected.";
+    QTest::newRow("download not asked for")
+        << int(FileReportDownload) << int(Dorvix::TransferNotAsked) << QString(300, QLatin1Char('N'))
+        << QStringLiteral("The report was not made: the download of \"%1\u2026\" could not be asked for, since the "
+                          "tester takes file names of at most 259 characters.")
+               .arg(QString(40, QLatin1Char('N')));
     QTest::newRow("download done") << int(FileReportDownload) << int(Dorvix::TransferDone) << "RESULT_0612" << "";
 }
 
@@ -709,11 +714,12 @@ void tst_FTransferForm::failureMessagesInRussian()
     emit b.dev.transferEnded(FileReportDownload, Dorvix::TransferLinkLost, QStringLiteral("RESULT_0612"));
     emit b.dev.transferEnded(FileScreenshot, Dorvix::TransferNoLink, writable);
     emit b.dev.transferEnded(FileReportDownload, Dorvix::TransferNoLink, QStringLiteral("RESULT_0612"));
-    QTRY_COMPARE(boxes.texts.size(), 4);
+    emit b.dev.transferEnded(FileReportDownload, Dorvix::TransferNotAsked, QString(260, QLatin1Char('N')));
+    QTRY_COMPARE(boxes.texts.size(), 5);
     // A place that cannot be written, found before the tester is asked.
     b.pngAnswer = tmp.filePath(QStringLiteral("gone/shot.png"));
     button(&b.form, "bScreen")->click();
-    QTRY_COMPARE(boxes.texts.size(), 5);
+    QTRY_COMPARE(boxes.texts.size(), 6);
     QCoreApplication::removeTranslator(&ru);
     QCOMPARE(b.ids, QStringList());
     // Each box opens over the one before, so they close in any order.
@@ -724,13 +730,16 @@ void tst_FTransferForm::failureMessagesInRussian()
         QString::fromUtf8("Отчёт не создан: связь с тестером потеряна во время загрузки файла «RESULT_0612»."),
         QString::fromUtf8("Снимок экрана не сделан: тестер не подключён."),
         QString::fromUtf8("Отчёт не создан: тестер не подключён."),
+        QString::fromUtf8("Отчёт не создан: загрузку файла «%1…» нельзя запросить, так как тестер принимает имена "
+                          "файлов не длиннее 259 символов.")
+            .arg(QString(40, QLatin1Char('N'))),
         QString::fromUtf8("Снимок экрана не сделан: файл нельзя записать.\nФайл: %1\nПричина: %2")
             .arg(b.pngAnswer, QStringLiteral("No such file or directory")),
     };
     expected.sort();
     QCOMPARE(texts, expected);
     const QString title = QString::fromUtf8("Сообщение об ошибке");
-    QCOMPARE(boxes.titles, QStringList({title, title, title, title, title}));
+    QCOMPARE(boxes.titles, QStringList({title, title, title, title, title, title}));
 }
 
 // Nothing overlaps or is cut, in English and Russian, at every font size,
