@@ -12,10 +12,10 @@ function(qx_translation_resource out_var resource_name target)
     endforeach()
     string(APPEND qrc_body "  </qresource>\n</RCC>\n")
     # Written while configuring, not at generate time, so that rcc learns the
-    # .qm files it packs and runs again whenever a translation changes;
-    # configure_file leaves the file alone when its content is the same.
-    file(WRITE ${qrc}.in "${qrc_body}")
-    configure_file(${qrc}.in ${qrc} COPYONLY)
+    # .qm files it packs and runs again whenever a translation changes. Left
+    # alone when its content is the same: a newer file would make every
+    # target that packs it build again after each configure.
+    file(CONFIGURE OUTPUT ${qrc} CONTENT "${qrc_body}" @ONLY)
     set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
     qt5_add_resources(rcc_sources ${qrc} OPTIONS -name ${resource_name})
     add_custom_target(${target} DEPENDS ${qm_files})

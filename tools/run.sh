@@ -33,9 +33,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 bash tools/deps.sh
+. tools/build-steps.sh
 BUILD=${BUILD_DIR:-build-run}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TESTS=ON
-cmake --build "$BUILD" --parallel --target QXRemote qxup fake_tester fake_qxup
+configure_once "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TESTS=ON
+build "$BUILD" --target QXRemote qxup fake_tester fake_qxup
 
 if [ "${1:-}" = "--qxup" ]; then
     shift
