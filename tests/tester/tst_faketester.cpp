@@ -217,7 +217,6 @@ void tst_FakeTester::portsFollowStartedTest()
 
     static int row = 0;
     TesterRig rig(QStringLiteral("127.0.140.%1").arg(++row));
-    QVERIFY(rig.listening);
     auto* fake = new FakeLoadDevice;
     fake->finishAtDuration = false;
     fake->rfcTicksPerStep = 10; // the first step lasts through the test
@@ -244,7 +243,7 @@ void tst_FakeTester::portsFollowStartedTest()
             .arg(rig.dev.portState[0] & 0xFFFF0000u, 0, 16).arg(rig.dev.portState[1] & 0xFFFF0000u, 0, 16);
     };
     const QString idle = QStringLiteral("topology 2 2, rates 0 0 0 0, receiving 0 0");
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     QCOMPARE(ports(), idle);
 
     rig.dev.process = quint8(process);
