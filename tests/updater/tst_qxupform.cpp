@@ -100,12 +100,17 @@ private:
     std::unique_ptr<FakeQxup> fake;
     std::unique_ptr<MainForm> form;
     std::unique_ptr<QTemporaryDir> dir;
+    QTemporaryDir configHome;
     QByteArray cpuImage;
     QByteArray fpgaImage;
 };
 
 void TestQxupForm::initTestCase()
 {
+    // The file dialog keeps its state in the user's Qt settings file: a
+    // folder of its own keeps two runs of the suite apart and that file alone.
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     Q_INIT_RESOURCE(qxup);
     Q_INIT_RESOURCE(qxup_translations);
     connectguard::install();
