@@ -842,7 +842,10 @@ void TestQxupForm::eraseThatNeverEnds()
     w<QPushButton>("bUpdate")->click();
     QCOMPARE(form->statusCodes().mid(4), (QList<int>{13, 15, 100}));
     QVERIFY(fake->count(4) > 3);
-    QVERIFY(clock.elapsed() >= qxuprig::quickTiming().eraseDeadlineMs);
+    // Polling went on until the deadline. Both clocks count whole
+    // milliseconds, truncated, so the program's 400 may be this clock's 399.
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= qxuprig::quickTiming().eraseDeadlineMs - 1, qPrintable(QString::number(elapsed)));
     QCOMPARE(fake->count(2), 0);
 }
 
