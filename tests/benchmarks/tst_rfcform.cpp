@@ -644,7 +644,7 @@ void tst_RfcForm::runAgainstFakeTester()
     fake->rfcTicksPerStep = 6;
     rig.tester.setDevice(fake);
     rig.dev.statusTimer.setInterval(100);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     RfcForm* form = rig.form;
     auto* thr = form->findChild<QTableWidget*>("tThrRes");
     auto* lat = form->findChild<QTableWidget*>("tLatRes");

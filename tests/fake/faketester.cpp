@@ -8,17 +8,6 @@
 
 #include "devpacket.h"
 
-namespace {
-
-bool isLoopback(const QHostAddress& a)
-{
-    bool ok = false;
-    const quint32 v = a.toIPv4Address(&ok);
-    return ok && (v >> 24) == 127;
-}
-
-} // namespace
-
 FakeTester::FakeTester(QObject* parent)
     : QObject(parent)
     , server(new QTcpServer(this))
@@ -40,9 +29,30 @@ void FakeTester::setDevice(FakeDevice* device)
 
 bool FakeTester::listen(const QHostAddress& address, quint16 port)
 {
-    if (!isLoopback(address))
-        return false;
-    return server->listen(address, port);
+    error.clear();
+    if (!loopback::isLoopback(address))
+        error = QStringLiteral("the fake tester listens only in 127.0.0.0/8, not on %1").arg(address.toString());
+    else if (!server->listen(address, port))
+        error = QStringLiteral("the fake tester could not listen on %1 at port %2: %3")
+                    .arg(address.toString()).arg(port).arg(server->errorString());
+    return error.isEmpty();
+}
+
+bool FakeTester::listenOnLoopback(const QHostAddress& preferred, quint16 port)
+{
+    QString reason;
+    const QHostAddress got = loopback::takeFree(preferred, [this, port](const QHostAddress& a) {
+        return server->listen(a, port) ? QString() : server->errorString();
+    }, &reason);
+    error = got.isNull() ? QStringLiteral("the fake tester could not listen on any loopback address at port %1: %2")
+                               .arg(port).arg(reason)
+                         : QString();
+    return !got.isNull();
+}
+
+bool FakeTester::isListening() const
+{
+    return server->isListening();
 }
 
 quint16 FakeTester::port() const

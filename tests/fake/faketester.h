@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "fakedevice.h"
+#include "loopback.h"
 
 class QTcpServer;
 class QTcpSocket;
@@ -20,13 +21,20 @@ class FakeTester : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr quint16 DefaultPort = 55555;
+    static constexpr quint16 DefaultPort = loopback::TesterPort;
 
     explicit FakeTester(QObject* parent = nullptr);
     ~FakeTester() override;
 
-    // Refuses any address outside 127.0.0.0/8.
+    // Listens at exactly this address; refuses any outside 127.0.0.0/8.
     bool listen(const QHostAddress& address, quint16 port = DefaultPort);
+    // Listens at `preferred` or, when that is taken (another run of the
+    // suite may hold it), at another free loopback address; address() tells
+    // which. Tests hand that address to the program.
+    bool listenOnLoopback(const QHostAddress& preferred, quint16 port = DefaultPort);
+    bool isListening() const;
+    // Why the last listen failed, as a sentence for a test's failure.
+    QString errorString() const { return error; }
     quint16 port() const;
     QHostAddress address() const;
     bool hasClient() const;
@@ -80,6 +88,10 @@ private:
     FakeDevice* dev;
     QByteArray rx;
     int overlaps = 0;
+    QString error;
 };
+
+// Fails the running test with the fake's reason when it could not listen.
+#define QX_VERIFY_LISTENING(fake) QVERIFY2((fake).isListening(), qPrintable((fake).errorString()))
 
 #endif // FAKETESTER_H

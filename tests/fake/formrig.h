@@ -9,8 +9,8 @@ template <class Form>
 struct FormRig : TesterRig {
     Form* form = nullptr;
 
-    explicit FormRig(const QString& address)
-        : TesterRig(address)
+    explicit FormRig(const QString& preferred)
+        : TesterRig(preferred)
     {
         form = new Form(&dev, nullptr);
         QObject::connect(&proto, SIGNAL(status_upd()), form, SLOT(status_upd()));

@@ -550,7 +550,7 @@ void tst_PTPForm::runAgainstFakeTester()
     auto* fake = new FakeLoadDevice;
     fake->state.ptp[0].duration = 0;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     PTPForm* form = rig.form;
     auto* start = form->findChild<QPushButton*>("bStartXX");
     auto* stop = form->findChild<QPushButton*>("bStop");

@@ -566,7 +566,7 @@ void tst_TCPIPForm::pingAgainstFakeTester()
     auto* fake = new FakeLoadDevice;
     fake->state.ping[0] = {0x7F000001, 128, 1000};
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     TCPIPForm* form = rig.form;
     auto* start = form->findChild<QPushButton*>("bStart");
     auto* stop = form->findChild<QPushButton*>("bStop");
@@ -606,7 +606,7 @@ void tst_TCPIPForm::traceAgainstFakeTester()
     auto* fake = new FakeLoadDevice;
     fake->state.trace[0] = {0x7F000002, 64, 100};
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     TCPIPForm* form = rig.form;
     auto* t = form->findChild<QTableWidget*>("tTraceRes");
     form->activate();
@@ -636,7 +636,7 @@ void tst_TCPIPForm::dnsAgainstFakeTester()
     FormRig<TCPIPForm> rig(QStringLiteral("127.0.117.3"));
     auto* fake = new FakeLoadDevice;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     TCPIPForm* form = rig.form;
     form->activate();
     form->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(2);

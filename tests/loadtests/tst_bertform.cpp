@@ -495,7 +495,7 @@ void tst_BertForm::runAgainstFakeTester()
     held.rate = 25;
     held.frameSize = 256;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     rig.switchProcess(quint8(process));
     BertForm* form = rig.form;
     auto* start = form->findChild<QPushButton*>(onePort ? "bStartXX" : "bStartXY");

@@ -412,7 +412,7 @@ void tst_JitterForm::runAgainstFakeTester()
     fake->state.jitter[0].duration = 60;
     fake->state.jitter[0].rate = 50;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     JitterForm* form = rig.form;
     auto* startXY = form->findChild<QPushButton*>("bStartXY");
     auto* stop = form->findChild<QPushButton*>("bStop");

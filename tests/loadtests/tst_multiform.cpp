@@ -558,7 +558,7 @@ void tst_MultiForm::runAgainstFakeTester()
         held.streams[s].packetLength = 128;
     }
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     rig.switchProcess(quint8(process));
     MultiForm* form = rig.form;
     auto* start = form->findChild<QPushButton*>(onePort ? "bStartXX" : "bStartXY");

@@ -443,7 +443,7 @@ void tst_TrafficForm::runAgainstFakeTester()
     fake->state.traffic[0].duration = 10;
     fake->state.traffic[0].rate = 25;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
     TrafficForm* form = rig.form;
     auto* startXY = form->findChild<QPushButton*>("bStartXY");
     auto* stop = form->findChild<QPushButton*>("bStop");

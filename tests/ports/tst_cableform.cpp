@@ -388,7 +388,7 @@ void tst_CableForm::runAgainstTester()
     auto* fake = new FakeLinkDevice;
     fake->cablePolls = 2;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     CableForm* form = rig.form;
     form->activate();
     QVERIFY(button(form, "bStart")->isEnabled());

@@ -654,7 +654,7 @@ void tst_IFaceForm::editApplyReadBack()
     for (int i = 0; i < IfaceCount; ++i)
         fake.state.iface[i] = sampleRecord();
     fake.state.iface[IfaceRc].ip = 0x7F002901;
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
 
     rig.form->activate();
     QVERIFY(rig.settle());

@@ -604,7 +604,7 @@ void tst_LbForm::runAgainstTester()
     fake->state.loopback[0].replaceIpDst = 1;
     fake->state.loopback[0].reserved17[1] = 0x5A;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     LbForm* form = rig.form;
 
     form->activate();

@@ -348,7 +348,7 @@ void tst_OamForm::runAgainstTester()
     fake->state.iface[0].oamMode = OamDisabled;
     fake->state.iface[1].oamMode = OamPassive;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     OamForm* form = rig.form;
 
     // Every activation reads the mode of the port on show.

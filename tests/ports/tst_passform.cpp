@@ -163,7 +163,7 @@ void tst_PassForm::runAgainstTester()
     FormRig<PassForm> rig(QStringLiteral("127.0.62.1"));
     auto* fake = new FakeLinkDevice;
     rig.tester.setDevice(fake);
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     PassForm* form = rig.form;
     form->activate();
     QVERIFY(pollOnce(rig));

@@ -350,7 +350,7 @@ void tst_StatsForm::autoResetAgainstTester()
     FormRig<StatsForm> rig(QStringLiteral("127.0.47.111"));
     FakeDevice& fake = rig.tester.device();
     fake.statsAutoReset = 1;
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     QCheckBox* box = rig.form->findChild<QCheckBox*>("cRst");
 
     rig.form->activate();
@@ -394,7 +394,7 @@ void tst_StatsForm::countersAndResetAgainstTester()
     fake.counters[CountersRxB].c[PcFrames] = 2000;
     fake.counters[CountersTxB].c[PcBytes] = 5000000000ull;
     fake.counters[CountersRxA].c[PcRateL2] = 125001;
-    QVERIFY(rig.connectTester(true));
+    QVERIFY2(rig.connectTester(true), qPrintable(rig.failure));
 
     rig.form->activate();
     QTRY_COMPARE(cellText(rig.form, "tCommons", 0, 0), QStringLiteral("1000"));

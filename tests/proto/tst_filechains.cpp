@@ -74,7 +74,7 @@ void tst_FileChains::fileList()
     QFETCH(QStringList, stored);
     QFETCH(QStringList, shown);
     TesterRig rig(nextAddress());
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     rig.tester.device().storedFiles = stored;
     rig.dev.fileList << "stale";
     QSignalSpy cfg(&rig.proto, SIGNAL(cfg_rcv(ushort)));
@@ -121,7 +121,7 @@ void tst_FileChains::fileOps()
     QFETCH(bool, listed);
     QFETCH(QStringList, after);
     TesterRig rig(nextAddress());
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     rig.tester.device().forcedFileAnswer = forced;
     rig.dev.fileName = name;
     QSignalSpy cfg(&rig.proto, SIGNAL(cfg_rcv(ushort)));
@@ -141,7 +141,7 @@ void tst_FileChains::screenshot()
 {
     QTemporaryDir tmp;
     TesterRig rig(nextAddress());
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     rig.dev.screenPath = tmp.filePath("shot.png");
     // The form's repaint: the image follows the bytes after every piece.
     int repaints = 0;
@@ -204,7 +204,7 @@ void tst_FileChains::download()
     QTemporaryDir tmp;
     BoxCloser boxes;
     TesterRig rig(nextAddress());
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     FakeDevice& fake = rig.tester.device();
     if (size != 20356)
         fake.resultFile = fake.resultFile.left(size);
@@ -264,7 +264,7 @@ void tst_FileChains::downloadRefusals()
     QFETCH(qint64, sizeOverride);
     QFETCH(int, pieceRequests);
     TesterRig rig(nextAddress());
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     FakeDevice& fake = rig.tester.device();
     fake.forcedFileAnswer = forced;
     fake.reportSizeOverride = sizeOverride;
@@ -319,7 +319,7 @@ void tst_FileChains::hostileNameStaysInside()
     QTemporaryDir tmp;
     BoxCloser boxes;
     TesterRig rig(nextAddress());
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     const QString chosen = tmp.filePath("reports");
     QVERIFY(QDir().mkpath(chosen));
     rig.tester.device().storedFiles << "../../escape";
@@ -361,7 +361,7 @@ void tst_FileChains::transferEnds()
     QTemporaryDir tmp;
     BoxCloser boxes;
     TesterRig rig(nextAddress());
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     FakeDevice& fake = rig.tester.device();
     if (how == "NO")
         fake.forcedFileAnswer = "NO";

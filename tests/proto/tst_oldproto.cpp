@@ -8,6 +8,7 @@
 #include "dorvix.h"
 #include "fakedevice.h"
 #include "faketester.h"
+#include "loopback.h"
 #include "oldproto.h"
 #include "tcpsocket.h"
 #include "testerrig.h"
@@ -121,7 +122,7 @@ void tst_OldProto::cleanup()
 void tst_OldProto::connectAndFirstRequests()
 {
     TcpLink link("127.0.20.1");
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     QSignalSpy conn(&link.proto, SIGNAL(qx_conn()));
     QSignalSpy status(&link.proto, SIGNAL(status_upd()));
     link.sock.conn_sock(link.host);
@@ -144,7 +145,7 @@ void tst_OldProto::connectAndFirstRequests()
 void tst_OldProto::statusPollingEverySecond()
 {
     TcpLink link("127.0.20.2");
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     link.dev.shownForm = FormTraffic;
     QElapsedTimer clock;
     link.sock.conn_sock(link.host);
@@ -162,7 +163,7 @@ void tst_OldProto::statusPollingEverySecond()
 void tst_OldProto::oneRequestInFlightUnderLoad()
 {
     TcpLink link("127.0.20.3");
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     link.sock.conn_sock(link.host);
     QTRY_COMPARE(link.dev.connected, quint8(1));
     link.dev.stopStatusTimer();
@@ -184,7 +185,7 @@ void tst_OldProto::oneRequestInFlightUnderLoad()
 void tst_OldProto::timeoutClosesLink()
 {
     TcpLink link("127.0.20.4");
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     link.sock.conn_sock(link.host);
     QTRY_COMPARE(link.dev.connected, quint8(1));
     link.dev.stopStatusTimer();
@@ -215,7 +216,7 @@ void tst_OldProto::timeoutClosesLink()
 void tst_OldProto::answerDuringSteps()
 {
     TcpLink link("127.0.20.5");
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     link.sock.conn_sock(link.host);
     QTRY_COMPARE(link.dev.connected, quint8(1));
     link.dev.stopStatusTimer();
@@ -242,7 +243,7 @@ void tst_OldProto::answerDuringSteps()
 void tst_OldProto::linkLossStopsReplyTimer()
 {
     TcpLink link("127.0.20.6");
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     link.sock.conn_sock(link.host);
     QTRY_COMPARE(link.dev.connected, quint8(1));
     link.dev.stopStatusTimer();
@@ -405,7 +406,7 @@ void tst_OldProto::misbehavingTester()
     static int n = 10;
     const QByteArray address = "127.0.21." + QByteArray::number(++n);
     TcpLink link(address.constData());
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     link.sock.conn_sock(link.host);
     QTRY_COMPARE(link.dev.connected, quint8(1));
     link.dev.stopStatusTimer();
@@ -432,7 +433,7 @@ void tst_OldProto::misbehavingTester()
 void tst_OldProto::peerCloseStopsPolling()
 {
     TcpLink link("127.0.20.7");
-    QVERIFY(link.listening);
+    QX_VERIFY_LISTENING(link.tester);
     QSignalSpy sockDisc(&link.sock, SIGNAL(sock_disc()));
     QSignalSpy received(&link.sock, SIGNAL(pckt_rcv(QByteArray)));
     link.sock.conn_sock(link.host);
@@ -456,9 +457,11 @@ void tst_OldProto::connectTimeout()
     QSignalSpy disc(&sock, SIGNAL(sock_disc()));
     QSignalSpy conn(&sock, SIGNAL(sock_conn(QString)));
     QSignalSpy fault(&sock, SIGNAL(sock_fault(int)));
+    ClosedAddress closed;
+    QVERIFY2(closed.reserve(QHostAddress(QStringLiteral("127.0.22.1"))), qPrintable(closed.errorString()));
     QElapsedTimer clock;
     clock.start();
-    sock.conn_sock("127.0.22.1"); // nothing listens there: refused, told at once with its reason
+    sock.conn_sock(closed.address().toString()); // nothing listens there: refused, told at once with its reason
     QVERIFY(disc.wait(6000));
     QVERIFY2(clock.elapsed() < 2800, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(conn.size(), 0);

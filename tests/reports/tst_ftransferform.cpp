@@ -791,7 +791,10 @@ struct TesterBench : FormRig<FTransferForm> {
             return false;
         form->status_upd();
         form->activate();
-        return settle() && listed(form) == dev.fileList && !dev.fileList.isEmpty();
+        if (settle() && listed(form) == dev.fileList && !dev.fileList.isEmpty())
+            return true;
+        failure = QStringLiteral("the form did not list the stored files");
+        return false;
     }
 };
 
@@ -800,7 +803,7 @@ struct TesterBench : FormRig<FTransferForm> {
 void tst_FTransferForm::saveLoadDeleteOnTester()
 {
     TesterBench t;
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     QCOMPARE(listed(t.form), QStringList({"SETUP1", "$TRAF10", "RESULT_0612"}));
     FakeDevice& fake = t.tester.device();
 
@@ -844,7 +847,7 @@ void tst_FTransferForm::fileLimitOnTester()
     fake.storedFiles.clear();
     for (int i = 1; i <= 31; ++i)
         fake.storedFiles << QStringLiteral("SET%1").arg(i);
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     {
         NameAnswer answer(QStringLiteral("LAST"));
         button(t.form, "bSave")->click();
@@ -863,7 +866,7 @@ void tst_FTransferForm::screenshotOnTester()
 {
     QTemporaryDir tmp;
     TesterBench t;
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     t.tester.device().screen = patternScreen();
     t.pngAnswer = tmp.filePath("shot.png");
     QTest::mouseClick(button(t.form, "bScreen"), Qt::LeftButton);
@@ -911,7 +914,7 @@ void tst_FTransferForm::unwritablePng()
     plain.close();
     QVERIFY(QDir(tmp.path()).mkdir("folder.png"));
     TesterBench t;
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     BoxCloser boxes;
     t.pngAnswer = where.startsWith('/') ? where : tmp.filePath(where);
     button(t.form, "bScreen")->click();
@@ -952,7 +955,7 @@ void tst_FTransferForm::linkDropUnderDialog()
     QFETCH(QString, text);
     QTemporaryDir tmp;
     TesterBench t;
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     const QString png = tmp.filePath("shot.png");
     const QString folder = tmp.filePath("chosen");
     QVERIFY(QDir().mkpath(folder));
@@ -985,7 +988,7 @@ void tst_FTransferForm::linkDropUnderDialog()
     // Connected again, both transfers start clean.
     t.form->dialogs.screenshotFile = [&](const QString&) { return png; };
     t.form->dialogs.reportFolder = [&] { return folder; };
-    QVERIFY(t.connectTester());
+    QVERIFY2(t.connectTester(), qPrintable(t.failure));
     t.form->activate();
     QVERIFY(t.settle());
     QVERIFY(button(t.form, "bScreen")->isEnabled());
@@ -1018,7 +1021,7 @@ void tst_FTransferForm::reportsOnTester()
     QTemporaryDir tmp;
     BoxCloser boxes;
     TesterBench t;
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     FakeDevice& fake = t.tester.device();
     t.folderAnswer = tmp.filePath("chosen");
     QVERIFY(QDir().mkpath(t.folderAnswer));
@@ -1077,7 +1080,7 @@ void tst_FTransferForm::downloadFailures()
     QFETCH(QString, text);
     QTemporaryDir tmp;
     TesterBench t;
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     FakeDevice& fake = t.tester.device();
     fake.refusedPiece = refusedPiece;
     fake.reportSizeOverride = size;
@@ -1117,7 +1120,7 @@ void tst_FTransferForm::loadDuringDownload()
     QTemporaryDir tmp;
     BoxCloser boxes;
     TesterBench t;
-    QVERIFY(t.open());
+    QVERIFY2(t.open(), qPrintable(t.failure));
     t.folderAnswer = tmp.path();
     t.tester.script(FakeTester::Answer);
     t.tester.script(FakeTester::Delay, 300); // the first piece comes late

@@ -361,7 +361,7 @@ void tst_PdfCreator::downloadGivesAllReports()
     QFETCH(bool, modelB);
     BoxCloser boxes;
     TesterRig rig(modelB ? "127.0.51.2" : "127.0.51.1");
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     rig.dev.modelB = modelB ? 1 : 0;
     rig.dev.fileName = "$TRAF10"; // stored as " $TRAF10  "
     rig.dev.reportDir = tmp.filePath(modelB ? "download-qxb" : "download-qx");

@@ -7,7 +7,39 @@
 #include "fakelinktools.h"
 #include "fakeloadtests.h"
 #include "faketester.h"
+#include "loopback.h"
 #include "testids.h"
+
+namespace {
+
+// What holds a loopback address at the tester's port: a fake tester, or a
+// closed address where connects are refused.
+enum Holder { Fake, Closed };
+
+struct Place {
+    FakeTester fake;
+    ClosedAddress closed;
+    Holder holder = Fake;
+
+    bool take(Holder h, const QHostAddress& preferred)
+    {
+        holder = h;
+        return h == Fake ? fake.listenOnLoopback(preferred) : closed.reserve(preferred);
+    }
+    QHostAddress address() const { return holder == Fake ? fake.address() : closed.address(); }
+    QString errorString() const { return holder == Fake ? fake.errorString() : closed.errorString(); }
+};
+
+// Dials address:55555 as the program does: "connected", "refused" or the error.
+QString dial(QTcpSocket& s, const QHostAddress& address)
+{
+    s.connectToHost(address, FakeTester::DefaultPort);
+    if (s.waitForConnected(3000))
+        return QStringLiteral("connected");
+    return s.error() == QAbstractSocket::ConnectionRefusedError ? QStringLiteral("refused") : s.errorString();
+}
+
+} // namespace
 
 // The fake tester over a real socket: what a test or a person connects to.
 class tst_FakeTester : public QObject
@@ -16,6 +48,8 @@ class tst_FakeTester : public QObject
 private slots:
     void refusesNonLoopback_data();
     void refusesNonLoopback();
+    void movesOnFromTakenAddress_data();
+    void movesOnFromTakenAddress();
     void answersStatus();
     void countsOverlappingRequests();
     void portsFollowStartedTest_data();
@@ -38,6 +72,53 @@ void tst_FakeTester::refusesNonLoopback()
     QFETCH(bool, ok);
     FakeTester t;
     QCOMPARE(t.listen(QHostAddress(address), 0), ok);
+    QCOMPARE(t.errorString().contains(address), !ok);
+    FakeTester u;
+    QCOMPARE(u.listenOnLoopback(QHostAddress(address), 0), ok);
+    QCOMPARE(u.errorString().contains(address), !ok);
+}
+
+void tst_FakeTester::movesOnFromTakenAddress_data()
+{
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<int>("newcomer");
+    QTest::newRow("fake after fake") << int(Fake) << int(Fake);
+    QTest::newRow("fake after closed address") << int(Closed) << int(Fake);
+    QTest::newRow("closed address after fake") << int(Fake) << int(Closed);
+    QTest::newRow("closed address after closed address") << int(Closed) << int(Closed);
+}
+
+// Another run of the suite may hold the address a test prefers: the
+// newcomer then takes another one in 127.0.0.0/8 and says which, and each
+// address keeps answering as its holder does.
+void tst_FakeTester::movesOnFromTakenAddress()
+{
+    QFETCH(int, holder);
+    QFETCH(int, newcomer);
+    static int row = 0;
+    Place first;
+    QVERIFY2(first.take(Holder(holder), QHostAddress(QStringLiteral("127.0.8.%1").arg(++row))),
+             qPrintable(first.errorString()));
+    const QHostAddress taken = first.address();
+
+    // Nobody else listens there.
+    FakeTester intruder;
+    QVERIFY(!intruder.listen(taken));
+    QVERIFY2(intruder.errorString().contains(taken.toString()), qPrintable(intruder.errorString()));
+
+    Place second;
+    QVERIFY2(second.take(Holder(newcomer), taken), qPrintable(second.errorString()));
+    const QHostAddress got = second.address();
+    QVERIFY(got != taken);
+    QVERIFY2(loopback::isLoopback(got), qPrintable(got.toString()));
+
+    for (Place* p : {&first, &second}) {
+        const QString expected = p->holder == Fake ? QStringLiteral("connected") : QStringLiteral("refused");
+        QTcpSocket s;
+        QCOMPARE(dial(s, p->address()), expected);
+        if (p->holder == Fake)
+            QTRY_VERIFY(p->fake.hasClient());
+    }
 }
 
 
@@ -136,7 +217,6 @@ void tst_FakeTester::portsFollowStartedTest()
 
     static int row = 0;
     TesterRig rig(QStringLiteral("127.0.140.%1").arg(++row));
-    QVERIFY(rig.listening);
     auto* fake = new FakeLoadDevice;
     fake->finishAtDuration = false;
     fake->rfcTicksPerStep = 10; // the first step lasts through the test
@@ -163,7 +243,7 @@ void tst_FakeTester::portsFollowStartedTest()
             .arg(rig.dev.portState[0] & 0xFFFF0000u, 0, 16).arg(rig.dev.portState[1] & 0xFFFF0000u, 0, 16);
     };
     const QString idle = QStringLiteral("topology 2 2, rates 0 0 0 0, receiving 0 0");
-    QVERIFY(rig.connectTester());
+    QVERIFY2(rig.connectTester(), qPrintable(rig.failure));
     QCOMPARE(ports(), idle);
 
     rig.dev.process = quint8(process);

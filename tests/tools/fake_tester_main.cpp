@@ -17,9 +17,9 @@ int main(int argc, char* argv[])
     // Every test the forms drive runs here: link tools, traffic, jitter, BERT, multistream.
     tester.setDevice(new FakeLoadDevice);
     tester.device().loadDemoSettings(address.toIPv4Address());
+    // Exactly there: the person types this address into QXRemote.
     if (!tester.listen(address, FakeTester::DefaultPort)) {
-        QTextStream(stderr) << "fake_tester: cannot listen on " << address.toString() << ':'
-                            << FakeTester::DefaultPort << " (only 127.0.0.0/8 addresses are allowed)\n";
+        QTextStream(stderr) << "fake_tester: " << tester.errorString() << '\n';
         return 1;
     }
     out << "Fake tester listening on " << address.toString() << ':' << FakeTester::DefaultPort

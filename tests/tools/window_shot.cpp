@@ -45,8 +45,9 @@ int main(int argc, char* argv[])
     FakeTester tester;
     tester.setDevice(new FakeLoadDevice);
     tester.device().loadDemoSettings(QHostAddress(QStringLiteral("127.0.0.77")).toIPv4Address());
+    // Exactly there: the pictures show this address.
     if (!tester.listen(QHostAddress(QStringLiteral("127.0.0.77")))) {
-        fprintf(stderr, "window_shot: cannot listen on 127.0.0.77:55555\n");
+        fprintf(stderr, "window_shot: %s\n", qPrintable(tester.errorString()));
         return 1;
     }
     MainForm window;

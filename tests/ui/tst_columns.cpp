@@ -78,15 +78,15 @@ void TestColumns::initTestCase()
     auto device = new FakeLoadDevice;
     device->longestResults = true;
     tester->setDevice(device);
-    const QHostAddress address(QString::fromLatin1(TesterAddress));
-    QVERIFY(tester->listen(address));
+    tester->listenOnLoopback(QHostAddress(QString::fromLatin1(TesterAddress)));
+    QX_VERIFY_LISTENING(*tester);
 
     window.reset(new MainForm);
     window->show();
     window->setWindowState(Qt::WindowNoState);
     window->resize(Window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(QString::fromLatin1(TesterAddress));
+    window->findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(tester->address().toString());
     window->findChild<QAbstractButton*>(QStringLiteral("bEthConnect"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(window->device()->connected != 0, 5000);
     // The test asks for results itself, so it knows when they are in.

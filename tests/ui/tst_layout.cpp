@@ -100,15 +100,15 @@ void TestLayout::initTestCase()
     baseFont = QApplication::font();
     tester.reset(new FakeTester);
     tester->setDevice(new FakeLoadDevice);
-    const QHostAddress address(QString::fromLatin1(TesterAddress));
-    tester->device().loadDemoSettings(address.toIPv4Address());
-    QVERIFY(tester->listen(address));
+    tester->listenOnLoopback(QHostAddress(QString::fromLatin1(TesterAddress)));
+    QX_VERIFY_LISTENING(*tester);
+    tester->device().loadDemoSettings(tester->address().toIPv4Address());
 
     window.reset(new MainForm);
     window->show();
     window->setWindowState(Qt::WindowNoState);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(QString::fromLatin1(TesterAddress));
+    window->findChild<QLineEdit*>(QStringLiteral("iIP"))->setText(tester->address().toString());
     window->findChild<QAbstractButton*>(QStringLiteral("bEthConnect"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(window->device()->connected != 0, 5000);
     // Tables filled with the longest values, asked for as each page shows.

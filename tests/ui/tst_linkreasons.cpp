@@ -11,13 +11,14 @@
 #include <QLineEdit>
 #include <QTcpSocket>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include <cerrno>
+#include <cstring>
+
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include "dorvix.h"
 #include "faketester.h"
+#include "loopback.h"
 #include "mainform.h"
 
 namespace {
@@ -29,34 +30,34 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
 }
 
 // A listener that never accepts, its short queue filled by connects of its
-// own: the kernel leaves any further connect unanswered.
+// own: the kernel leaves any further connect unanswered. It sits on a closed
+// address, which keeps other runs' fakes away from it.
 struct SilentListener {
-    int fd = -1;
+    ClosedAddress place;
+    QString error;
     QList<QTcpSocket*> fillers;
 
-    bool open(const QString& address)
+    bool open(const QString& preferred)
     {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa {};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(55555);
-        sa.sin_addr.s_addr = htonl(QHostAddress(address).toIPv4Address());
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(fd, 0) != 0)
+        if (!place.reserve(QHostAddress(preferred))) {
+            error = place.errorString();
             return false;
+        }
+        if (::listen(place.descriptor(), 0) != 0) {
+            error = QStringLiteral("could not listen on %1: %2")
+                        .arg(address(), QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
         for (int i = 0; i < 3; ++i) {
             auto s = new QTcpSocket;
-            s->connectToHost(QHostAddress(address), 55555);
+            s->connectToHost(place.address(), loopback::TesterPort);
             s->waitForConnected(300);
             fillers << s;
         }
         return true;
     }
-    ~SilentListener()
-    {
-        qDeleteAll(fillers);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    QString address() const { return place.address().toString(); }
+    ~SilentListener() { qDeleteAll(fillers); }
 };
 
 QString nextAddress()
@@ -121,14 +122,22 @@ void TestLinkReasons::reasons()
     QFETCH(bool, russian);
     QFETCH(QString, expected);
     QFETCH(QString, otherLanguage);
-    const QString address = nextAddress();
     const bool connects = what != QLatin1String("nothing listening") && what != QLatin1String("nobody answers");
     FakeTester tester;
-    if (connects)
-        QVERIFY(tester.listen(QHostAddress(address)));
+    ClosedAddress closed;
     SilentListener silent;
-    if (what == QLatin1String("nobody answers"))
-        QVERIFY(silent.open(address));
+    QString address;
+    if (connects) {
+        tester.listenOnLoopback(QHostAddress(nextAddress()));
+        QX_VERIFY_LISTENING(tester);
+        address = tester.address().toString();
+    } else if (what == QLatin1String("nobody answers")) {
+        QVERIFY2(silent.open(nextAddress()), qPrintable(silent.error));
+        address = silent.address();
+    } else {
+        QVERIFY2(closed.reserve(QHostAddress(nextAddress())), qPrintable(closed.errorString()));
+        address = closed.address().toString();
+    }
 
     MainForm window;
     window.show();
@@ -216,7 +225,7 @@ void TestLinkReasons::badAddressDialsNothing()
 
 void TestLinkReasons::connectingDialsOnce_data()
 {
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("preferred");
     QTest::addColumn<bool>("answers");
     QTest::addColumn<bool>("switchLanguage");
     QTest::newRow("tester answers") << "127.0.150.1" << true << false;
@@ -226,15 +235,20 @@ void TestLinkReasons::connectingDialsOnce_data()
 
 void TestLinkReasons::connectingDialsOnce()
 {
-    QFETCH(QString, address);
+    QFETCH(QString, preferred);
     QFETCH(bool, answers);
     QFETCH(bool, switchLanguage);
     FakeTester tester;
     SilentListener silent;
-    if (answers)
-        QVERIFY(tester.listen(QHostAddress(address)));
-    else
-        QVERIFY(silent.open(address));
+    QString address;
+    if (answers) {
+        tester.listenOnLoopback(QHostAddress(preferred));
+        QX_VERIFY_LISTENING(tester);
+        address = tester.address().toString();
+    } else {
+        QVERIFY2(silent.open(preferred), qPrintable(silent.error));
+        address = silent.address();
+    }
     QSignalSpy dials(&tester, SIGNAL(clientConnected()));
 
     MainForm window;

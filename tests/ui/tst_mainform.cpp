@@ -21,6 +21,7 @@
 
 #include "dorvix.h"
 #include "faketester.h"
+#include "loopback.h"
 #include "filenamedialog.h"
 #include "layoutcheck.h"
 #include "mainform.h"
@@ -205,18 +206,18 @@ void applyStatus(FakeStatus& s, const QString& setup)
     }
 }
 
-// One window and one fake tester at its own loopback address.
+// One window and one fake tester at its own loopback address: the preferred
+// one, or another when that is taken.
 struct Rig {
     FakeTester fake;
     MainForm window;
-    QString address;
-    bool listening = false;
+    QString address; // where the fake listens
     QStringList log;
 
-    explicit Rig(const QString& address)
-        : address(address)
+    explicit Rig(const QString& preferred)
     {
-        listening = fake.listen(QHostAddress(address));
+        if (fake.listenOnLoopback(QHostAddress(preferred)))
+            address = fake.address().toString();
         window.show();
     }
 
@@ -393,24 +394,25 @@ void tst_MainForm::devArgument()
 void tst_MainForm::connectThroughAddressField_data()
 {
     QTest::addColumn<QString>("listen");
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("plain") << "127.0.31.1" << "127.0.31.1";
-    QTest::newRow("three digits each") << "127.0.31.2" << "127.000.031.002";
-    QTest::newRow("leading zeros are decimal") << "127.10.31.9" << "127.010.031.009";
+    QTest::addColumn<bool>("padded"); // typed with three digits in every number
+    QTest::newRow("plain") << "127.0.31.1" << false;
+    QTest::newRow("three digits each") << "127.0.31.2" << true;
+    QTest::newRow("leading zeros are decimal") << "127.10.31.9" << true;
 }
 
 void tst_MainForm::connectThroughAddressField()
 {
     QFETCH(QString, listen);
-    QFETCH(QString, typed);
+    QFETCH(bool, padded);
     Rig rig(listen);
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     ModalCloser closer;
 
+    const QString typed = padded ? loopback::paddedText(rig.fake.address()) : rig.address;
     rig.typeAndConnect(typed);
     QTRY_VERIFY_WITH_TIMEOUT(rig.connectedState(), 5000);
     QVERIFY(rig.fake.hasClient());
-    QCOMPARE(rig.dev()->testState.iface[IfaceRc].ip, QHostAddress(listen).toIPv4Address());
+    QCOMPARE(rig.dev()->testState.iface[IfaceRc].ip, rig.fake.address().toIPv4Address());
     QCOMPARE(rig.get<QLineEdit>("iIP")->text(), typed);
     QVERIFY(!rig.get<QLineEdit>("iIP")->isEnabled());
     QVERIFY(!rig.button("bEthConnect")->isVisible());
@@ -438,9 +440,10 @@ void tst_MainForm::rejectedAddressUsesStored()
     QFETCH(QString, text);
     QFETCH(bool, typed);
     Rig rig(QStringLiteral("127.0.32.1"));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     // As if the interface settings had brought the RC address in earlier.
-    rig.dev()->testState.iface[IfaceRc].ip = 0x7F002001;
+    const quint32 stored = rig.fake.address().toIPv4Address();
+    rig.dev()->testState.iface[IfaceRc].ip = stored;
 
     auto* ip = rig.get<QLineEdit>("iIP");
     ip->clear();
@@ -450,9 +453,9 @@ void tst_MainForm::rejectedAddressUsesStored()
         ip->setText(text);
     QCOMPARE(ip->text(), text);
     QTest::mouseClick(rig.button("bEthConnect"), Qt::LeftButton);
-    QCOMPARE(ip->text(), QStringLiteral("127.000.032.001"));
+    QCOMPARE(ip->text(), loopback::paddedText(rig.fake.address()));
     QTRY_VERIFY_WITH_TIMEOUT(rig.connectedState(), 5000);
-    QCOMPARE(rig.dev()->testState.iface[IfaceRc].ip, 0x7F002001u);
+    QCOMPARE(rig.dev()->testState.iface[IfaceRc].ip, stored);
 }
 
 void tst_MainForm::statusPanels_data()
@@ -524,7 +527,7 @@ void tst_MainForm::statusPanels()
     QFETCH(QString, ratesB);
     static int row = 0;
     Rig rig(QStringLiteral("127.0.33.%1").arg(++row));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     applyStatus(rig.fake.device().status, setup);
     rig.button("bEng")->click();
 
@@ -564,7 +567,7 @@ void tst_MainForm::deviceText()
     QFETCH(QString, ratesA);
     static int row = 0;
     Rig rig(QStringLiteral("127.0.35.%1").arg(++row));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     applyStatus(rig.fake.device().status, "serial=4321 fpga=4,5,6");
     if (english)
         rig.button("bEng")->click();
@@ -639,7 +642,7 @@ void tst_MainForm::panelsByLink()
 void tst_MainForm::testColumn()
 {
     Rig rig(QStringLiteral("127.0.36.1"));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     ProbeForm* cable = rig.plug(MainForm::CableIndex, FormCable);
     ProbeForm* transit = rig.plug(MainForm::TransitIndex, FormTransit);
     ProbeForm* stats = rig.plug(MainForm::StatsIndex, FormStats);
@@ -714,7 +717,7 @@ void tst_MainForm::linkLoss()
 {
     QFETCH(int, how);
     Rig rig(QStringLiteral("127.0.37.%1").arg(how + 1));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     ProbeForm* cable = rig.plug(MainForm::CableIndex, FormCable);
     ProbeForm* stats = rig.plug(MainForm::StatsIndex, FormStats);
     rig.typeAndConnect(rig.address);
@@ -778,7 +781,7 @@ void tst_MainForm::processButtons()
     QFETCH(bool, bChecked);
     static int row = 0;
     Rig rig(QStringLiteral("127.0.34.%1").arg(++row));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     rig.typeAndConnect(rig.address);
     QTRY_VERIFY_WITH_TIMEOUT(rig.connectedState(), 5000);
 
@@ -823,7 +826,7 @@ void tst_MainForm::registerPanel()
     QFETCH(int, registerAfter);
     static int row = 0;
     Rig rig(QStringLiteral("127.0.38.%1").arg(++row));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     rig.fake.device().registers[0x3000] = 0x5a;
     rig.fake.device().registers[0x000B] = 0xff;
     rig.window.takeArguments({"QXRemote", "-dev"});
@@ -946,7 +949,7 @@ void tst_MainForm::languageSwitch()
 void tst_MainForm::languageSwitchWhileConnected()
 {
     Rig rig(QStringLiteral("127.0.40.2"));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     rig.typeAndConnect(rig.address);
     QTRY_VERIFY_WITH_TIMEOUT(rig.connectedState(), 5000);
     QTRY_VERIFY(rig.label("lEthInfo")->text().startsWith(QStringLiteral("Прибор: ")));
@@ -1307,7 +1310,7 @@ void tst_MainForm::releaseWarning()
     QFETCH(bool, modelB);
     static int row = 0;
     Rig rig(QStringLiteral("127.0.41.%1").arg(++row));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     applyStatus(rig.fake.device().status, setup);
     rig.plug(MainForm::TransitIndex, FormTransit);
     ModalCloser closer;
@@ -1344,7 +1347,7 @@ void tst_MainForm::releaseWarning()
 void tst_MainForm::linkLostWhileWarningOpen()
 {
     Rig rig(QStringLiteral("127.0.42.1"));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     rig.fake.device().status.modelB = 1;
     bool closedLink = false;
     ModalCloser closer([&](QWidget*) {
@@ -1366,7 +1369,7 @@ void tst_MainForm::linkLostWhileWarningOpen()
 void tst_MainForm::refusedStart()
 {
     Rig rig(QStringLiteral("127.0.43.1"));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     ProbeForm* traffic = rig.plug(MainForm::TrafficIndex, FormTraffic);
     ModalCloser closer;
     rig.typeAndConnect(rig.address);
@@ -1381,7 +1384,7 @@ void tst_MainForm::refusedStart()
 void tst_MainForm::y1564ChangesNothing()
 {
     Rig rig(QStringLiteral("127.0.44.1"));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     ProbeForm* cable = rig.plug(MainForm::CableIndex, FormCable);
     rig.typeAndConnect(rig.address);
     QTRY_VERIFY_WITH_TIMEOUT(rig.connectedState(), 5000);
@@ -1405,7 +1408,7 @@ void tst_MainForm::y1564ChangesNothing()
 void tst_MainForm::replugSlot()
 {
     Rig rig(QStringLiteral("127.0.45.1"));
-    QVERIFY(rig.listening);
+    QX_VERIFY_LISTENING(rig.fake);
     ProbeForm* first = rig.plug(MainForm::CableIndex, FormCable);
     ProbeForm* second = rig.plug(MainForm::CableIndex, FormCable);
     QCOMPARE(rig.window.testForm(MainForm::CableIndex), second);

@@ -100,12 +100,17 @@ private:
     std::unique_ptr<FakeQxup> fake;
     std::unique_ptr<MainForm> form;
     std::unique_ptr<QTemporaryDir> dir;
+    QTemporaryDir configHome;
     QByteArray cpuImage;
     QByteArray fpgaImage;
 };
 
 void TestQxupForm::initTestCase()
 {
+    // The file dialog keeps its state in the user's Qt settings file: a
+    // folder of its own keeps two runs of the suite apart and that file alone.
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     Q_INIT_RESOURCE(qxup);
     Q_INIT_RESOURCE(qxup_translations);
     connectguard::install();
@@ -837,7 +842,10 @@ void TestQxupForm::eraseThatNeverEnds()
     w<QPushButton>("bUpdate")->click();
     QCOMPARE(form->statusCodes().mid(4), (QList<int>{13, 15, 100}));
     QVERIFY(fake->count(4) > 3);
-    QVERIFY(clock.elapsed() >= qxuprig::quickTiming().eraseDeadlineMs);
+    // Polling went on until the deadline. Both clocks count whole
+    // milliseconds, truncated, so the program's 400 may be this clock's 399.
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= qxuprig::quickTiming().eraseDeadlineMs - 1, qPrintable(QString::number(elapsed)));
     QCOMPARE(fake->count(2), 0);
 }
 
