@@ -63,17 +63,20 @@ BertForm::BertForm(Dorvix* dev, QWidget* parent)
     core->setTitle(ui->gBert, titles);
     core->load = [this](quint8 p) { loadSettings(p); };
     core->save = [this](quint8 p) { saveSettings(p); };
+    // A 64-bit bit count runs to 20 digits, which no test reaches: its field
+    // follows the values on show.
+    for (QLineEdit* bits : {ui->lBits, ui->lEbits})
+        formkit::keepEditFitted(bits);
     fitResults();
     formkit::onFontChange(this, [this] { fitResults(); });
 }
 
-// Each result field shows its longest value whole: 64-bit bit counts, 32-bit
-// loss counts, quotients in %g form and times up to "99:59:59".
+// Each of the other result fields shows its longest value whole: 32-bit loss
+// counts (within the field's own width), quotients in %g form and times up
+// to "99:59:59".
 void BertForm::fitResults()
 {
     const QFontMetrics fm = ui->lBits->fontMetrics();
-    for (QLineEdit* bits : {ui->lBits, ui->lEbits})
-        formkit::fitEdit(bits, {formkit::widestCount<quint64>(fm)});
     for (QLineEdit* count : {ui->lLSS, ui->lLOS})
         formkit::fitEdit(count, {formkit::widestCount<quint32>(fm)});
     for (QLineEdit* quotient : {ui->lBER, ui->lLSSp, ui->lLOSp})

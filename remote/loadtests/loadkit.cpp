@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStringList>
@@ -89,6 +90,13 @@ QStringList loadSamples(const QObject* form, const QFontMetrics& fm)
     for (quint8 unit : {RateUnitPercent, RateUnitKbps, RateUnitMbps})
         texts << formkit::widestOf(fm, loadText(form, 0xFFFF, unit));
     return texts;
+}
+
+void keepResultsFitted(QTableWidget* table, std::function<QList<QStringList>()> samples)
+{
+    constexpr int CountWidth = 100;
+    formkit::keepFittedToValues(table, std::move(samples),
+                                {CountWidth, table->horizontalHeader()->defaultSectionSize()});
 }
 
 // ---- Duration entry --------------------------------------------------------

@@ -54,6 +54,10 @@ void showRate(QComboBox* units, QSpinBox* rate, quint8 rateUnits, quint16 value)
 QString loadText(const QObject* form, quint16 rate, quint8 rateUnits);
 // The widest "Load" text in each unit for the 16-bit rate field, at fm.
 QStringList loadSamples(const QObject* form, const QFontMetrics& fm);
+// The "Count" and "Coef" result table of the traffic and multistream forms:
+// its columns follow the counts on show (formkit::keepFittedToValues), 100 px
+// and the header's default by design where the window has room.
+void keepResultsFitted(QTableWidget* table, std::function<QList<QStringList>()> samples);
 
 // ---- Duration entry --------------------------------------------------------
 // A line edit that holds "hh:mm:ss"; the record keeps whole seconds.

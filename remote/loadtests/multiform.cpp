@@ -33,7 +33,7 @@ MultiForm::MultiForm(Dorvix* dev, QWidget* parent)
     settingsStream = 0;
     resultsStream = 0;
     ui->setupUi(this);
-    formkit::keepFitted(ui->tRes, [this] { return resultSamples(); });
+    loadkit::keepResultsFitted(ui->tRes, [this] { return resultSamples(); });
     settings[0] = &dev->testState.multi[0];
     settings[1] = &dev->testState.multi[1];
 
@@ -60,14 +60,14 @@ MultiForm::~MultiForm()
     delete ui;
 }
 
-// 64-bit counts (the bytes are a 64-bit product too), the load in each unit,
-// the latency at its longest; the loss coefficient is at most 1.
+// Besides the counts on show (the bytes are a 64-bit product too): the load
+// in each unit, the latency at its longest; the loss coefficient is at most 1.
 QList<QStringList> MultiForm::resultSamples() const
 {
     const QFontMetrics fm = ui->tRes->fontMetrics();
-    QStringList counts = loadkit::loadSamples(this, fm) << formkit::widestCount<quint64>(fm);
-    counts << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu));
-    return {counts, {formkit::widestOf(fm, QStringLiteral("0.000"))}};
+    QStringList texts = loadkit::loadSamples(this, fm);
+    texts << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu));
+    return {texts, {formkit::widestOf(fm, QStringLiteral("0.000"))}};
 }
 
 void MultiForm::retranslate()

@@ -46,7 +46,7 @@ TrafficForm::TrafficForm(Dorvix* dev, QWidget* parent)
     , ui(new Ui::TrafficForm)
 {
     ui->setupUi(this);
-    formkit::keepFitted(ui->tRes, [this] { return resultSamples(); });
+    loadkit::keepResultsFitted(ui->tRes, [this] { return resultSamples(); });
     ui->sRate->setSingleStep(1);
     settings[0] = &dev->testState.traffic[0];
     settings[1] = &dev->testState.traffic[1];
@@ -72,16 +72,16 @@ TrafficForm::~TrafficForm()
     delete ui;
 }
 
-// The widest of each column: 64-bit counts, the load in each unit, the rate
-// and PDV at their longest; coefficients with five decimals.
+// Besides the counts on show: the load in each unit, the rate and PDV at
+// their longest; a coefficient of five decimals. Errors are runts, jabbers
+// and CRC errors, counted apart from the frames sent, so their share may
+// pass 1: the column grows when it does.
 QList<QStringList> TrafficForm::resultSamples() const
 {
     const QFontMetrics fm = ui->tRes->fontMetrics();
-    QStringList counts = loadkit::loadSamples(this, fm) << formkit::widestCount<quint64>(fm);
-    counts << formkit::byteRateSamples(fm) << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu) * 8.0f);
-    // Errors are runts, jabbers and CRC errors, counted apart from the frames
-    // sent: their share can pass 1, up to three 32-bit counts to one frame.
-    return {counts, {formkit::widestOf(fm, coefText(3 * quint64(0xFFFFFFFFu), 1))}};
+    QStringList texts = loadkit::loadSamples(this, fm);
+    texts << formkit::byteRateSamples(fm) << formkit::shortTimeSamples(fm, float(0xFFFFFFFFu) * 8.0f);
+    return {texts, {formkit::widestOf(fm, coefText(0, 1))}};
 }
 
 void TrafficForm::retranslate()

@@ -14,6 +14,8 @@
 #include <QRegExpValidator>
 #include <QTableWidget>
 
+#include <memory>
+
 #include "dorvix.h"
 #include "formathelpers.h"
 
@@ -232,70 +234,121 @@ QStringList shortTimeSamples(const QFontMetrics& fm, float maxNs)
     return texts;
 }
 
-void fitColumns(QTableWidget* table, const QList<QStringList>& samples, int iconColumn)
+namespace {
+
+// The widest line of text at fm.
+int linesWidth(const QFontMetrics& fm, const QString& text)
 {
-    QHeaderView* header = table->horizontalHeader();
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = qMax(width, fm.horizontalAdvance(line));
+    return width;
+}
+
+// What a cell of column puts around its text: the item delegate's margins,
+// a little air and, in iconColumn, a small icon with its own margins.
+int cellExtra(const QTableWidget* table, int column, int iconColumn)
+{
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int icon = table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table) + 2 * margin;
+    return 2 * margin + 4 + (column == iconColumn ? icon : 0);
+}
+
+// The width each column needs for its header, its samples and its least
+// width, at the table's fonts of now.
+QVector<int> columnNeeds(const QTableWidget* table, const QList<QStringList>& samples, int iconColumn,
+                         const QList<int>& least)
+{
+    const QHeaderView* header = table->horizontalHeader();
     const QFontMetrics heads = header->fontMetrics();
     const QFontMetrics cells = table->fontMetrics();
     const int headMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
-    // What the item delegate puts around a cell's text, and a little air.
-    const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
-    // An icon is drawn at the small icon size, with the delegate's margin on either side.
-    const int icon = table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table)
-        + 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    QVector<int> needs(table->columnCount());
+    for (int c = 0; c < needs.size(); ++c) {
+        int need = qMax(least.value(c), header->minimumSectionSize());
+        if (const QTableWidgetItem* item = table->horizontalHeaderItem(c))
+            need = qMax(need, linesWidth(heads, item->text()) + headMargin);
+        const int extra = cellExtra(table, c, iconColumn);
+        for (const QString& text : samples.value(c))
+            need = qMax(need, linesWidth(cells, text) + extra);
+        needs[c] = need;
+    }
+    return needs;
+}
+
+// Columns that wide; the table asks its layout for room for all of them:
+// the row labels, the frame and the columns.
+void setColumnWidths(QTableWidget* table, const QVector<int>& widths)
+{
+    QHeaderView* header = table->horizontalHeader();
     int total = 0;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        int need = 0;
-        if (const QTableWidgetItem* item = table->horizontalHeaderItem(c)) {
-            for (const QString& line : item->text().split(QLatin1Char('\n')))
-                need = qMax(need, heads.horizontalAdvance(line) + headMargin);
-        }
-        const int extra = cellMargin + (c == iconColumn ? icon : 0);
-        for (const QString& text : samples.value(c)) {
-            for (const QString& line : text.split(QLatin1Char('\n')))
-                need = qMax(need, cells.horizontalAdvance(line) + extra);
-        }
-        header->resizeSection(c, qMax(need, header->minimumSectionSize()));
+    for (int c = 0; c < widths.size(); ++c) {
+        header->resizeSection(c, widths.at(c));
         if (!table->isColumnHidden(c))
             total += header->sectionSize(c);
     }
-    // Room for every column: the row labels, the frame and the columns.
     const QHeaderView* rows = table->verticalHeader();
     const int labels = rows->isHidden() ? 0 : rows->sizeHint().width();
     table->setMinimumWidth(total + labels + 2 * table->frameWidth());
 }
 
-void fitTable(QTableWidget* table, const QList<QStringList>& samples, int iconColumn)
+// Rows at least 17 px and as high as the font needs.
+void fitRowHeights(QTableWidget* table)
 {
-    const QFontMetrics cells = table->fontMetrics();
     QHeaderView* rows = table->verticalHeader();
-    const int rowHeight = qMax(17, cells.height() + 4);
+    const int rowHeight = qMax(17, table->fontMetrics().height() + 4);
     rows->setMinimumSectionSize(qMin(rows->minimumSectionSize(), rowHeight));
     rows->setDefaultSectionSize(rowHeight);
     for (int r = 0; r < table->rowCount(); ++r)
         table->setRowHeight(r, rowHeight);
-    fitColumns(table, samples, iconColumn);
+}
+
+// Exactly the size that shows all rows and columns: a table that grew
+// would only show empty space.
+void fixTableSize(QTableWidget* table)
+{
     const int frame = 2 * table->frameWidth();
-    const int height = table->horizontalHeader()->sizeHint().height() + rowHeight * table->rowCount();
-    // Exactly that: a table that grew would only show empty space.
+    const int height = table->horizontalHeader()->sizeHint().height()
+        + table->verticalHeader()->defaultSectionSize() * table->rowCount();
     table->setFixedSize(table->minimumWidth(), height + frame);
 }
 
-void fitEdit(QLineEdit* edit, const QStringList& samples)
+} // namespace
+
+void fitColumns(QTableWidget* table, const QList<QStringList>& samples, int iconColumn)
 {
-    const QFontMetrics fm = edit->fontMetrics();
-    const int text = fm.horizontalAdvance(widestText(fm, samples));
-    // What the style keeps around the text: the frame, and the edit's own
-    // two-pixel side margins and text margins.
+    setColumnWidths(table, columnNeeds(table, samples, iconColumn, {}));
+}
+
+void fitTable(QTableWidget* table, const QList<QStringList>& samples, int iconColumn)
+{
+    fitRowHeights(table);
+    fitColumns(table, samples, iconColumn);
+    fixTableSize(table);
+}
+
+namespace {
+
+// What the style keeps around a line edit's text: the frame, the edit's own
+// two-pixel side margins and text margins, and one pixel for the cursor
+// after the last character.
+int editExtra(const QLineEdit* edit)
+{
     QStyleOptionFrame opt;
     opt.initFrom(edit);
     opt.rect = QRect(0, 0, 1000, qMax(edit->height(), edit->sizeHint().height()));
     opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
     const QMargins margins = edit->textMargins();
-    const int around = opt.rect.width() - contents.width() + margins.left() + margins.right() + 4;
-    // One pixel more for the cursor after the last character.
-    edit->setMinimumWidth(text + around + 1);
+    return opt.rect.width() - contents.width() + margins.left() + margins.right() + 4 + 1;
+}
+
+} // namespace
+
+void fitEdit(QLineEdit* edit, const QStringList& samples)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    edit->setMinimumWidth(fm.horizontalAdvance(widestText(fm, samples)) + editExtra(edit));
 }
 
 namespace {
@@ -313,8 +366,6 @@ public:
     {
         widget->installEventFilter(this);
     }
-
-    void fitNow() { fit(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -342,6 +393,176 @@ private:
     bool queued = false;
 };
 
+const char tableFitName[] = "formkit_fit";
+
+// The columns of one table, fitted to their samples and, when it follows
+// its values, to the texts of its cells. For those it keeps the widest text
+// of each column and its row, so a written cell is the only one measured,
+// unless it held the widest text and got shorter. Least widths of a table
+// that is not fixed in size are taken from the room its layout gives it.
+class TableFit : public QObject
+{
+public:
+    TableFit(QTableWidget* table, std::function<QList<QStringList>()> samples, const QList<int>& least,
+             bool wholeTable, int iconColumn, bool values)
+        : QObject(table)
+        , table(table)
+        , samples(std::move(samples))
+        , least(least)
+        , wholeTable(wholeTable)
+        , iconColumn(iconColumn)
+        , values(values)
+        , spreads(!wholeTable && !least.isEmpty())
+    {
+        setObjectName(QLatin1String(tableFitName));
+        if (values)
+            connect(table->model(), &QAbstractItemModel::dataChanged, this, &TableFit::written);
+        if (spreads) {
+            // The table asks for what its values need; a size hint that
+            // followed the widened columns would keep that room for good.
+            table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+            table->installEventFilter(this);
+            connect(table->verticalHeader(), &QHeaderView::sectionResized, this, &TableFit::fitHeight);
+            connect(table->verticalHeader(), &QHeaderView::sectionCountChanged, this, &TableFit::fitHeight);
+        }
+    }
+
+    void fitNow()
+    {
+        if (wholeTable)
+            fitRowHeights(table);
+        base = columnNeeds(table, samples(), iconColumn, spreads ? QList<int>() : least);
+        widest.fill(0, base.size());
+        widestRow.fill(-1, base.size());
+        for (int c = 0; c < base.size(); ++c)
+            measureColumn(c);
+        apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            spread();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void written(const QModelIndex& from, const QModelIndex& to)
+    {
+        if (table->columnCount() != base.size()) {
+            fitNow();
+            return;
+        }
+        for (int c = from.column(); c <= to.column(); ++c) {
+            for (int r = from.row(); r <= to.row(); ++r) {
+                const int need = textNeed(r, c);
+                if (need > widest.at(c)) {
+                    widest[c] = need;
+                    widestRow[c] = r;
+                } else if (r == widestRow.at(c) && need < widest.at(c)) {
+                    measureColumn(c);
+                }
+            }
+        }
+        for (int c = from.column(); c <= to.column(); ++c) {
+            if (qMax(base.at(c), widest.at(c)) != needs.value(c)) {
+                apply();
+                return;
+            }
+        }
+    }
+
+    // What the text of a cell needs, 0 for none.
+    int textNeed(int row, int column) const
+    {
+        const QTableWidgetItem* item = table->item(row, column);
+        if (!item || item->text().isEmpty())
+            return 0;
+        return linesWidth(table->fontMetrics(), item->text()) + cellExtra(table, column, iconColumn);
+    }
+
+    void measureColumn(int column)
+    {
+        if (!values)
+            return;
+        widest[column] = 0;
+        widestRow[column] = -1;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const int need = textNeed(r, column);
+            if (need > widest.at(column)) {
+                widest[column] = need;
+                widestRow[column] = r;
+            }
+        }
+    }
+
+    void apply()
+    {
+        needs.resize(base.size());
+        for (int c = 0; c < base.size(); ++c)
+            needs[c] = qMax(base.at(c), widest.at(c));
+        setColumnWidths(table, needs);
+        if (wholeTable)
+            fixTableSize(table);
+        if (spreads) {
+            fitHeight();
+            spread();
+        }
+    }
+
+    // The room the table has beyond what its columns need goes to the
+    // columns short of their least widths, in proportion to what they lack.
+    void spread()
+    {
+        const QHeaderView* rows = table->verticalHeader();
+        int room = table->width() - 2 * table->frameWidth() - (rows->isHidden() ? 0 : rows->sizeHint().width());
+        QVector<int> lack(needs.size());
+        int lacking = 0;
+        for (int c = 0; c < needs.size(); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            room -= needs.at(c);
+            lack[c] = qMax(0, least.value(c) - needs.at(c));
+            lacking += lack.at(c);
+        }
+        const int spare = qBound(0, room, lacking);
+        for (int c = 0; c < needs.size(); ++c)
+            table->horizontalHeader()->resizeSection(c, needs.at(c) + (lacking ? lack.at(c) * spare / lacking : 0));
+    }
+
+    // Tall enough for its header and every row on show.
+    void fitHeight()
+    {
+        const QHeaderView* head = table->horizontalHeader();
+        const int height = (head->isHidden() ? 0 : head->sizeHint().height()) + table->verticalHeader()->length()
+            + 2 * table->frameWidth();
+        if (height != table->minimumHeight())
+            table->setMinimumHeight(height);
+    }
+
+    QTableWidget* table;
+    std::function<QList<QStringList>()> samples;
+    QList<int> least;
+    bool wholeTable;
+    int iconColumn;
+    bool values;
+    bool spreads;           // least widths come from the room the layout gives
+    QVector<int> base;      // header and samples of each column (and least, unless spread)
+    QVector<int> widest;    // the widest cell text of each column
+    QVector<int> widestRow; // the row of that text, -1 for none
+    QVector<int> needs;     // what each column needs, the least the table asks for
+};
+
+TableFit* watchTable(QTableWidget* table, std::function<QList<QStringList>()> samples, const QList<int>& least,
+                     bool wholeTable, int iconColumn, bool values)
+{
+    auto* fit = new TableFit(table, std::move(samples), least, wholeTable, iconColumn, values);
+    fit->fitNow();
+    new FontWatch(table->horizontalHeader(), [fit] { fit->fitNow(); }, false);
+    new FontWatch(table, [fit] { fit->fitNow(); }, true);
+    return fit;
+}
+
 } // namespace
 
 void onFontChange(QWidget* widget, std::function<void()> fit)
@@ -351,22 +572,37 @@ void onFontChange(QWidget* widget, std::function<void()> fit)
 
 void keepFitted(QTableWidget* table, std::function<QList<QStringList>()> samples, bool wholeTable, int iconColumn)
 {
-    auto fit = [table, samples, wholeTable, iconColumn] {
-        if (wholeTable)
-            fitTable(table, samples(), iconColumn);
-        else
-            fitColumns(table, samples(), iconColumn);
-    };
-    fit();
-    new FontWatch(table->horizontalHeader(), fit, false);
-    (new FontWatch(table, fit, true))->setObjectName(QStringLiteral("formkit_fit"));
+    watchTable(table, std::move(samples), {}, wholeTable, iconColumn, false);
+}
+
+void keepFittedToValues(QTableWidget* table, std::function<QList<QStringList>()> samples, const QList<int>& least,
+                        bool wholeTable, int iconColumn)
+{
+    watchTable(table, std::move(samples), least, wholeTable, iconColumn, true);
 }
 
 void refit(QTableWidget* table)
 {
-    // Only keepFitted names an object so.
-    if (QObject* watch = table->findChild<QObject*>(QStringLiteral("formkit_fit"), Qt::FindDirectChildrenOnly))
-        static_cast<FontWatch*>(watch)->fitNow();
+    // Only keepFitted and keepFittedToValues name an object so.
+    if (QObject* fit = table->findChild<QObject*>(QLatin1String(tableFitName), Qt::FindDirectChildrenOnly))
+        static_cast<TableFit*>(fit)->fitNow();
+}
+
+void keepEditFitted(QLineEdit* edit)
+{
+    // The style's margins are measured with each font, the text at each change.
+    auto extra = std::make_shared<int>(editExtra(edit));
+    auto follow = [edit, extra] {
+        const int want = edit->fontMetrics().horizontalAdvance(edit->text()) + *extra;
+        if (want != edit->minimumWidth())
+            edit->setMinimumWidth(want);
+    };
+    follow();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, follow);
+    onFontChange(edit, [edit, extra, follow] {
+        *extra = editExtra(edit);
+        follow();
+    });
 }
 
 PortRun portRun(const Dorvix* dev, quint8 code, quint8 process)

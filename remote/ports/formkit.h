@@ -81,7 +81,9 @@ void setCell(QTableWidget* table, int row, int column, const QString& text);
 // ---- Fitting columns and fields to their values ----------------------------
 // A result column (or field) is as wide as the widest text it can show at
 // the font in use: samples are those texts, derived from what the record
-// field can hold with the helpers below, in the language on show.
+// field can hold with the helpers below, in the language on show. Where a
+// field could hold far more than it ever shows (a 64-bit count), the column
+// follows the values on show instead (keepFittedToValues, keepEditFitted).
 
 // The widest of digits at fm.
 QChar widestDigit(const QFontMetrics& fm, const QString& digits = QStringLiteral("0123456789"));
@@ -116,8 +118,8 @@ QStringList shortTimeSamples(const QFontMetrics& fm, float maxNs);
 // Sizes every column to the wider of its header text (each line of it) and
 // the widest of the texts its cells can hold (samples[c]; iconColumn also
 // holds a small icon) in the table's fonts of now; columns shrink as well as
-// grow, so a smaller font never leaves a table wider than it needs. The table
-// asks its layout for the width that shows all columns.
+// grow, so a smaller font never leaves a table wider than it needs. The
+// table asks its layout for the width that shows all columns.
 void fitColumns(QTableWidget* table, const QList<QStringList>& samples, int iconColumn = -1);
 // fitColumns, rows at least 17 px and as high as the font needs, and the
 // table exactly the size that shows all rows and columns.
@@ -134,9 +136,27 @@ void onFontChange(QWidget* widget, std::function<void()> fit);
 // so words come in the language on show). fitTable when wholeTable.
 void keepFitted(QTableWidget* table, std::function<QList<QStringList>()> samples, bool wholeTable = false,
                 int iconColumn = -1);
+// keepFitted for columns that show values as the tester sends them, such as
+// counts that could run to 20 digits but seldom pass 12: sized for the
+// largest value a field can hold, they would push a form off a laptop's
+// screen. A column is as wide as its header, samples() (the words and shapes
+// it shows besides) and the widest text its cells hold now. A cell written
+// with a text its column cannot show grows the column at once; when the
+// widest text of a column gets shorter (counters cleared) the column narrows
+// again. Only the cells written are measured. least[c] is the column's
+// design width: the table asks its layout for what the texts need, and the
+// room the layout gives it beyond that widens the columns up to least, so a
+// narrow window loses the spare room before the form would scroll sideways.
+// A wholeTable (fixed in size) takes least as it stands.
+void keepFittedToValues(QTableWidget* table, std::function<QList<QStringList>()> samples,
+                        const QList<int>& least = {}, bool wholeTable = false, int iconColumn = -1);
 // Fits a table kept fitted at once, as keepFitted would (after a form put
 // in the texts of a new language itself).
 void refit(QTableWidget* table);
+// A line edit that shows values as the tester sends them (a 64-bit count):
+// at least as wide as its text of now, after each change of text and font;
+// the edit's own width, which it keeps where its layout allows, holds most.
+void keepEditFitted(QLineEdit* edit);
 
 // ---- Button enabling -------------------------------------------------------
 

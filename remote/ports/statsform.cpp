@@ -38,17 +38,24 @@ StatsForm::StatsForm(Dorvix* dev, QWidget* parent)
     formkit::setIcon(formkit::Icon::ResetCounters, {ui->bResetStats});
     formkit::setIcon(formkit::Icon::Apply, {ui->bApply});
     formkit::setIcon(formkit::Icon::Reset, {ui->bReset});
-    // Every counter runs to 64 bits; the levels are rates.
-    for (QTableWidget* table : {ui->tCommons, ui->tFramet, ui->tFramesA, ui->tFramesB, ui->tRxerr}) {
-        formkit::keepFitted(table, [table] {
-            const QStringList counter{formkit::widestCount<quint64>(table->fontMetrics())};
-            return QList<QStringList>{counter, counter};
-        });
-    }
-    formkit::keepFitted(ui->tLevels, [this] {
-        const QStringList rates = formkit::byteRateSamples(ui->tLevels->fontMetrics());
-        return QList<QStringList>{rates, rates};
-    });
+    // The counters run to 64 bits, but a count of 20 digits is never seen:
+    // their columns follow the values on show. The design widths (120 px for
+    // the totals, 140 px for frame types and sizes, the header's default
+    // elsewhere) hold where the window has the room. The levels are rates,
+    // at their longest.
+    const int framework = ui->tRxerr->horizontalHeader()->defaultSectionSize();
+    const auto noSamples = [] { return QList<QStringList>(); };
+    formkit::keepFittedToValues(ui->tCommons, noSamples, {120, 120});
+    for (QTableWidget* table : {ui->tFramet, ui->tFramesA, ui->tFramesB})
+        formkit::keepFittedToValues(table, noSamples, {140, 140});
+    formkit::keepFittedToValues(ui->tRxerr, noSamples, {framework});
+    formkit::keepFittedToValues(
+        ui->tLevels,
+        [this] {
+            const QStringList rates = formkit::byteRateSamples(ui->tLevels->fontMetrics());
+            return QList<QStringList>{rates, rates};
+        },
+        {framework, framework});
     fitRows();
     connect(ui->bApply, SIGNAL(clicked()), this, SLOT(bApplyClicked()));
     connect(ui->bReset, SIGNAL(clicked()), this, SLOT(bResetClicked()));

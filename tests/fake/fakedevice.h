@@ -70,6 +70,9 @@ public:
     // Every answer first puts the longest results into every results record
     // (longestvalues.h), so the forms fill with them through the protocol.
     bool longestResults = false;
+    // The digits of the 64-bit counts those results hold: 20 is the largest
+    // a count can have; 12 is what a tester in long use shows.
+    int countDigits = 20;
     void fillLongestResults();
     // The next run command that would start a test is refused (and this clears).
     bool refuseNextStart = false;

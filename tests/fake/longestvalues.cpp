@@ -14,17 +14,18 @@
 
 namespace {
 
-constexpr quint64 Most64 = std::numeric_limits<quint64>::max();
 constexpr quint32 Most32 = std::numeric_limits<quint32>::max();
 // 124999999 bytes per second reads "999.9Mbps", the longest rate below 1 Gbps.
 constexpr quint32 LongRate = 124999999u;
 
 void fillLoadTests(FakeDevice& d, int p)
 {
+    const quint64 most = longest::mostOf(d.countDigits);
+    const quint64 received = longest::receivedOf(d.countDigits);
     TrafficResults& t = d.state.trafficRes[p];
-    t.txFrames = Most64;
-    t.rxFrames = longest::Received;
-    t.txBytes = Most64;
+    t.txFrames = most;
+    t.rxFrames = received;
+    t.txBytes = most;
     t.rate = LongRate;
     t.pdv = Most32;
     t.runt = Most32;
@@ -34,14 +35,14 @@ void fillLoadTests(FakeDevice& d, int p)
     t.load = 100;
 
     JitterResults& j = d.state.jitterRes[p];
-    j.all = Most64;
+    j.all = most;
     j.inOrder = 0;
     for (int i = 0; i < JitterBucketCount; ++i)
-        j.distribution[i] = Most64;
+        j.distribution[i] = most;
 
     BertResults& b = d.state.bertRes[p];
-    b.rxBits = Most64;
-    b.errBits = longest::Received;
+    b.rxBits = most;
+    b.errBits = received;
     b.lss = Most32;
     b.los = Most32;
     b.elapsed = longest::Elapsed;
@@ -51,8 +52,8 @@ void fillLoadTests(FakeDevice& d, int p)
         d.state.multi[p].streams[k].active = 1;
     for (StreamResults& s : d.state.multiRes[p].streams) {
         s.load = 100;
-        s.txFrames = Most64;
-        s.rxFrames = longest::Received;
+        s.txFrames = most;
+        s.rxFrames = received;
         s.latency = Most32;
     }
 
@@ -131,6 +132,21 @@ void fillIpTests(FakeDevice& d, int p)
 
 namespace longest {
 
+quint64 mostOf(int digits)
+{
+    if (digits >= 20)
+        return std::numeric_limits<quint64>::max();
+    quint64 most = 0;
+    for (int i = 0; i < digits; ++i)
+        most = most * 10 + 9;
+    return most;
+}
+
+quint64 receivedOf(int digits)
+{
+    return mostOf(qMin(digits, 20) - 1);
+}
+
 void fill(FakeDevice& d)
 {
     for (int p = 0; p < ProcessCount; ++p) {
@@ -145,7 +161,7 @@ void fill(FakeDevice& d)
 
     for (PortCounters& c : d.counters) {
         for (int k = 0; k < PcCount; ++k)
-            c.c[k] = Most64;
+            c.c[k] = mostOf(d.countDigits);
         for (int level : {PcRateL1, PcRateL2, PcRateL3})
             c.c[level] = LongRate;
     }

@@ -8,6 +8,7 @@
 //
 //   FakeLoadDevice device;
 //   device.longestResults = true; // every answer serves them
+//   device.countDigits = 12;      // the 64-bit counts held to 12 digits
 //
 // or fill a device once with longest::fill(device). A window connected to
 // such a tester, its status timer stopped, gets the results of the page on
@@ -26,9 +27,12 @@ class FakeTester;
 
 namespace longest {
 
-// A 64-bit count of 19 digits, so that the loss (sent less received) of a
-// record holding both at their longest has 19 digits too.
-constexpr quint64 Received = 9999999999999999999ull;
+// The largest count of that many digits (up to 20): the largest 64-bit
+// count for 20 and more.
+quint64 mostOf(int digits);
+// A received count of one digit less (all nines), so that the loss (sent
+// less received) of a record holding both is long too: 19 digits for 20.
+quint64 receivedOf(int digits);
 // An address of three-digit octets throughout (222.222.222.222).
 constexpr quint32 Address = 0xDEDEDEDEu;
 // The longest elapsed time the duration entry can show ("99:59:59"); the

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRegExp>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTranslator>
 #include <QValidator>
@@ -79,6 +80,9 @@ private slots:
     void widestNumber();
     void fitColumnsGrowsAndShrinks();
     void keepFittedFollowsFontAndLanguage();
+    void valueColumnsGrowOnlyWhenAValueNeedsIt();
+    void designWidthsTakeTheRoomGiven();
+    void valueEditFollowsItsText();
 };
 
 void tst_FormKit::addressPattern_data()
@@ -430,6 +434,72 @@ void tst_FormKit::keepFittedFollowsFontAndLanguage()
     QCoreApplication::sendEvent(&table, &change);
     QTRY_VERIFY(table.columnWidth(0) > table.fontMetrics().horizontalAdvance(word));
     QVERIFY(table.columnWidth(0) > atBig);
+}
+
+// A written cell is measured alone: one that fits moves no column and asks
+// for no samples; one that does not grows its column at once; when the
+// widest text gets shorter the column narrows again.
+void tst_FormKit::valueColumnsGrowOnlyWhenAValueNeedsIt()
+{
+    QTableWidget table(3, 2);
+    int asked = 0;
+    formkit::keepFittedToValues(&table, [&asked] {
+        ++asked;
+        return QList<QStringList>{{QStringLiteral("0")}, {}};
+    });
+    formkit::setCell(&table, 0, 0, QStringLiteral("12"));
+    const int narrow = table.columnWidth(0);
+    const int askedBefore = asked;
+    QSignalSpy moved(table.horizontalHeader(), &QHeaderView::sectionResized);
+    formkit::setCell(&table, 1, 0, QStringLiteral("34"));
+    formkit::setCell(&table, 1, 1, QStringLiteral("5"));
+    QCOMPARE(moved.count(), 0);
+
+    const QString count = QStringLiteral("999999999999");
+    formkit::setCell(&table, 2, 0, count);
+    QVERIFY(table.columnWidth(0) > table.fontMetrics().horizontalAdvance(count));
+    QVERIFY(table.minimumWidth() >= table.columnWidth(0) + table.columnWidth(1));
+    formkit::setCell(&table, 2, 0, QStringLiteral("7"));
+    QCOMPARE(table.columnWidth(0), narrow);
+    QCOMPARE(asked, askedBefore);
+}
+
+// Least widths are what a column shows when the table has the room; the
+// table asks its layout only for what its texts need.
+void tst_FormKit::designWidthsTakeTheRoomGiven()
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* table = new QTableWidget(2, 2);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    layout->addWidget(table);
+    formkit::keepFittedToValues(table, [] { return QList<QStringList>(); }, {150, 90});
+    formkit::setCell(table, 0, 0, QStringLiteral("1"));
+    const int asked = table->minimumWidth();
+    window.resize(1000, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(table->columnWidth(0), 150);
+    QCOMPARE(table->columnWidth(1), 90);
+
+    window.resize(window.minimumSizeHint().width(), 300);
+    QTRY_COMPARE(table->width(), asked);
+    QVERIFY(table->columnWidth(0) < 150);
+    QVERIFY(table->columnWidth(0) > table->fontMetrics().horizontalAdvance(QStringLiteral("1")));
+    QCOMPARE(table->minimumWidth(), asked);
+}
+
+void tst_FormKit::valueEditFollowsItsText()
+{
+    QLineEdit edit;
+    formkit::keepEditFitted(&edit);
+    const int empty = edit.minimumWidth();
+    const QString count = QStringLiteral("18446744073709551615");
+    edit.setText(count);
+    QVERIFY(edit.minimumWidth() > edit.fontMetrics().horizontalAdvance(count));
+    edit.setText(QStringLiteral("1"));
+    QVERIFY(edit.minimumWidth() < edit.fontMetrics().horizontalAdvance(count));
+    QVERIFY(edit.minimumWidth() > empty);
 }
 
 QTEST_MAIN(tst_FormKit)

@@ -108,6 +108,10 @@ private slots:
     void cleanup() { QX_VERIFY_NO_CONNECT_WARNINGS(); }
 
     void layout();
+    void counterColumnFollowsValues_data();
+    void counterColumnFollowsValues();
+    void designWidthsWhereRoom_data();
+    void designWidthsWhereRoom();
     void counterCell_data();
     void counterCell();
     void runtIsSmallPlusCrc();
@@ -126,16 +130,14 @@ void tst_StatsForm::layout()
 {
     Dorvix dev;
     StatsForm form(&dev);
-    // Counter columns hold a 64-bit count whole (20 digits), the level
-    // columns the longest rate.
+    // Counter columns are sized for the values on show, not for a 64-bit
+    // count of 20 digits; the level columns hold the longest rate.
     for (const char* name : {"tCommons", "tFramet", "tFramesA", "tFramesB", "tRxerr"}) {
         QTableWidget* t = table(&form, QLatin1String(name));
-        const int need = t->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615"));
+        const int most = t->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615"));
         for (int c = 0; c < t->columnCount(); ++c)
-            QVERIFY2(t->columnWidth(c) > need, name);
+            QVERIFY2(t->columnWidth(c) < most, name);
     }
-    QTableWidget* levels = table(&form, QLatin1String("tLevels"));
-    QVERIFY(levels->columnWidth(0) > levels->fontMetrics().horizontalAdvance(byteRateToText(124999999u)));
     QCOMPARE(table(&form, "tRxerr")->columnCount(), 1);
     QCOMPARE(table(&form, "tFramesA")->verticalHeaderItem(7)->text(), QStringLiteral(">1518"));
     QCOMPARE(table(&form, "tLevels")->verticalHeaderItem(4)->text(), QStringLiteral("L2 (Port B)"));
@@ -160,6 +162,104 @@ void tst_StatsForm::layout()
             QVERIFY2(row >= t->fontMetrics().height() && row == qMax(20, t->fontMetrics().height() + 2), name);
         }
     }
+}
+
+// A counter cell's column grows as soon as a longer count arrives, shows it
+// whole, and narrows again when the counters are cleared.
+void tst_StatsForm::counterColumnFollowsValues_data()
+{
+    QTest::addColumn<int>("record"); // Rx A, Tx A, Rx B, Tx B
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+
+    QTest::newRow("Rx A frames") << 0 << int(PcFrames) << "tCommons" << 0 << 0;
+    QTest::newRow("Tx B unicast") << 3 << int(PcUnicast) << "tFramet" << 6 << 1;
+    QTest::newRow("Rx B >1518") << 2 << int(PcSizeFirst + 7) << "tFramesB" << 7 << 0;
+    QTest::newRow("Rx A jabber") << 0 << int(PcJabber) << "tRxerr" << 2 << 0;
+}
+
+void tst_StatsForm::counterColumnFollowsValues()
+{
+    QFETCH(int, record);
+    QFETCH(int, counter);
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    Dorvix dev;
+    std::memset(dev.portCounters, 0, sizeof(dev.portCounters));
+    StatsForm form(&dev);
+    QTableWidget* t = ::table(&form, table);
+    const ushort id = ushort(TestStats | ((record / 2) << 8));
+    form.res_rcv(id);
+    // What the table asks its layout for: its values, not its design widths.
+    const int cleared = t->minimumWidth();
+
+    int asked = cleared;
+    for (quint64 value : {999999999999ull, 18446744073709551615ull}) {
+        dev.portCounters[record].c[counter] = value;
+        form.res_rcv(id);
+        const QString text = QString::number(value);
+        QCOMPARE(cellText(&form, table, row, col), text);
+        QVERIFY2(t->columnWidth(col) > t->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        QVERIFY2(t->minimumWidth() > asked, qPrintable(text));
+        asked = t->minimumWidth();
+    }
+
+    std::memset(dev.portCounters, 0, sizeof(dev.portCounters));
+    form.res_rcv(id);
+    QCOMPARE(t->minimumWidth(), cleared);
+}
+
+// With room to spare every column shows its design width; in a window too
+// narrow for that the columns give the room back, down to what their values
+// need, rather than make the form wider.
+void tst_StatsForm::designWidthsWhereRoom_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("design");
+
+    QTest::newRow("tCommons") << "tCommons" << 120;
+    QTest::newRow("tFramet") << "tFramet" << 140;
+    QTest::newRow("tFramesA") << "tFramesA" << 140;
+    QTest::newRow("tFramesB") << "tFramesB" << 140;
+    // The header's own default for the others.
+    QTest::newRow("tLevels") << "tLevels" << 100;
+    QTest::newRow("tRxerr") << "tRxerr" << 100;
+}
+
+void tst_StatsForm::designWidthsWhereRoom()
+{
+    QFETCH(QString, table);
+    QFETCH(int, design);
+    Dorvix dev;
+    std::memset(dev.portCounters, 0, sizeof(dev.portCounters));
+    StatsForm form(&dev);
+    QFont font = form.font();
+    font.setPointSize(8);
+    form.setFont(font);
+    QTableWidget* t = ::table(&form, table);
+    form.res_rcv(0x0011);
+    form.res_rcv(0x0111);
+    form.resize(1600, 1000);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int c = 0; c < t->columnCount(); ++c)
+        QTRY_COMPARE(t->columnWidth(c), design);
+
+    // The narrowest the form can be: no column is cut, none is wider than
+    // its design, and the table asks for less than the design widths.
+    form.resize(form.minimumSizeHint());
+    QTRY_COMPARE(form.width(), form.minimumSizeHint().width());
+    int designed = t->verticalHeader()->width() + 2 * t->frameWidth();
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const QString text = cellText(&form, table, 0, c);
+        QVERIFY(t->columnWidth(c) <= design);
+        QVERIFY(t->columnWidth(c) > t->fontMetrics().horizontalAdvance(text));
+        designed += design;
+    }
+    QVERIFY(t->minimumWidth() < designed);
 }
 
 void tst_StatsForm::counterCell_data()

@@ -7,6 +7,8 @@
 // Nothing may overlap, no text may be cut, no table may hide rows or cut
 // columns, and a form's own buttons must be in view without scrolling the
 // window. Dialogs opened as the program opens them must show the chosen font.
+// With the counts a tester in long use shows (12 digits) at the font sizes
+// most users keep, no part of the window scrolls sideways.
 //
 // Forms join by being plugged into the main window; a dialog joins by a line
 // in Dialogs below.
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <memory>
@@ -45,6 +48,10 @@ const DialogEntry Dialogs[] = {
 };
 
 const int FontPoints[] = { 8, 9, 11, 14 };
+// The sizes most users keep, and the digits of the counts a tester shows
+// after long use: a wider count may make a form scroll, these may not.
+const int EverydayPoints[] = { 9, 10 };
+const int EverydayDigits = 12;
 // What a 1400x900 desktop and a 1366x768 laptop leave inside a window frame.
 const QSize Screens[] = { QSize(1400, 860), QSize(1366, 700) };
 const int ScreenCount = int(sizeof Screens / sizeof Screens[0]);
@@ -77,6 +84,8 @@ private slots:
     void cleanupTestCase();
     void everyPage_data();
     void everyPage();
+    void everydayCountsNeedNoSidewaysScroll_data();
+    void everydayCountsNeedNoSidewaysScroll();
 
 private:
     void apply(const QString& language, int points, int size);
@@ -188,6 +197,23 @@ void TestLayout::apply(const QString& lang, int pt, int newSize)
     settleLayouts();
 }
 
+namespace {
+
+// A scroll area of the window (the window's own, a form's) that scrolls sideways.
+QStringList sidewaysFaults(QWidget* window)
+{
+    QStringList faults;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        if (area->isVisibleTo(window) && area->horizontalScrollBar()->maximum() > 0)
+            faults << QStringLiteral("%1 scrolls sideways by %2 px")
+                          .arg(layoutcheck::describe(area))
+                          .arg(area->horizontalScrollBar()->maximum());
+    }
+    return faults;
+}
+
+} // namespace
+
 // The window fits the screen it is measured against and shows the form area
 // without scrolling as a whole, unless the strip and the test column alone
 // do not fit.
@@ -264,6 +290,52 @@ void TestLayout::everyPage()
         shoot(window.get());
     // One line each: a long list would be cut in the failure message.
     for (const QString& fault : qAsConst(faults))
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(faults.size())));
+}
+
+void TestLayout::everydayCountsNeedNoSidewaysScroll_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("index");
+    for (const char* lang : { "en", "ru" }) {
+        for (int pt : EverydayPoints) {
+            for (int size = 0; size < ScreenCount; ++size) {
+                for (int i = 0; i < MainForm::TestCount; ++i) {
+                    if (QWidget* form = window->testForm(i))
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2pt %3x%4 %5")
+                                                     .arg(QLatin1String(lang)).arg(pt)
+                                                     .arg(Screens[size].width()).arg(Screens[size].height())
+                                                     .arg(QLatin1String(form->metaObject()->className()))))
+                            << QString::fromLatin1(lang) << pt << size << i;
+                }
+            }
+        }
+    }
+}
+
+void TestLayout::everydayCountsNeedNoSidewaysScroll()
+{
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    QFETCH(int, size);
+    QFETCH(int, index);
+    QVERIFY(window->device()->connected);
+    FakeDevice& device = tester->device();
+    device.countDigits = EverydayDigits;
+    const auto longestAgain = qScopeGuard([&device] { device.countDigits = 20; });
+    apply(language, points, size);
+
+    QWidget* form = window->testForm(index);
+    window->testButton(index)->click();
+    QVERIFY(form->isVisible());
+    const QStringList faults = longest::faultsOnFilledPages(form, *tester, window->device(), [&](const QString&) {
+        return sidewaysFaults(window.get()) + layoutFaults(window.get());
+    });
+    shoot(window.get());
+    for (const QString& fault : faults)
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(faults.size())));
 }
